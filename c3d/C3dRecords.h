@@ -1,0 +1,194 @@
+#pragma once
+// Records of the open C3D file: the header, parameter records and the trial
+// state. Lists that the file counts from 1 are held in OneBased containers so
+// an index means what the file means by it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "c3d/OneBased.h"
+
+namespace c3d {
+
+// Open result codes, in the order the open checks them: 1, 2, 3, 7, 8, 4, 5, 6.
+enum OpenResult : int {
+    kOpenOk = 0,
+    kOpenFileError = 1,
+    kOpenNotC3d = 2,
+    kOpenBadProcessor = 3,
+    kOpenSeveralSubjects = 4,
+    kOpenBadScale = 5,
+    kOpenNoPointLabels = 6,
+    kOpenNoFrames = 7,
+    kOpenNoFrameRate = 8,
+};
+
+// The message shown for a non-zero open result; "" for 0 or an unknown code.
+const char* OpenResultMessage(int code);
+
+inline constexpr uint8_t kProcessorIntel = 84;
+inline constexpr uint8_t kProcessorDec = 85;
+
+struct C3dHeader {
+    // Stored fields, in file order.
+    uint8_t ParamBlockPointer = 0;
+    uint8_t FileID = 0;
+    int16_t PointLabelCount = 0;
+    int16_t AnalogValuesPerFrame = 0;
+    int16_t FirstPointFrameNumber = 0;
+    int16_t LastPointFrameNumber = 0;
+    int16_t MaxInterpolationGapAllowed = 0;
+    float ScaleFactor = 0;
+    int16_t FirstMarkerAndAnalogBlockPointer = 0;
+    int16_t AnalogSamplesPerChannel = 0;
+    float PointFrameRate = 0;
+    std::string Reserved1;  // 274 bytes
+    int16_t EventDataFlag = 0;
+    int16_t TimedEventsCount = 0;
+    std::string Reserved2;  // 2 bytes
+    OneBased<float> EventTimes;  // 18
+    OneBased<uint8_t> EventDisplaySwitches;  // 18
+    std::string Reserved3;  // 2 bytes
+    OneBased<std::string> EventLabels;  // 18 texts of 4 characters
+    std::string Reserved4;  // 44 bytes
+
+    // Calculated fields.
+    float AnalogChannelsCount = 0;
+    float AnalogFrameRate = 0;
+    int32_t SeekPtrForFirstC3dParam = 0;
+    int32_t SeekPtrForFirstFrameData = 0;
+    uint8_t ProcessorType = 0;
+    uint8_t DataStoredAsIntegerOrSingle = 0;
+    int32_t PointFrameCount = 0;
+    bool UsesPrefixes = false;
+    std::string LabelPrefix;
+    float ElapsedTimeOfWalk = 0;
+    float WalkStartTime = 0;
+    float WalkEndTime = 0;
+    float TimeBetweenFrames = 0;
+};
+
+inline constexpr int kHeaderEventSlots = 18;
+
+struct ParamSectionHeader {
+    uint8_t ParamBlockPointer = 0;
+    uint8_t RecordID = 0;
+    uint8_t ParamBlockCount = 0;
+    uint8_t ProcessorType = 0;
+};
+
+inline constexpr uint8_t kKindNone = 0;
+inline constexpr uint8_t kKindGroup = 1;
+inline constexpr uint8_t kKindParameter = 2;
+
+inline constexpr uint8_t kTypeChar = 255;
+inline constexpr uint8_t kTypeByte = 1;
+inline constexpr uint8_t kTypeInt = 2;
+inline constexpr uint8_t kTypeReal = 4;
+
+struct ParamRecord {
+    uint8_t NameLength = 0;
+    uint8_t GroupNumber = 0;
+    std::string Name;
+    int16_t NextOffset = 0;
+    uint8_t DataType = 0;
+    uint8_t DimensionCount = 0;
+    // 7 entries for numbers, 6 for characters (the string length kept apart).
+    std::vector<uint8_t> Dimensions;
+    int32_t StringLength = 0;
+    // Values of the record's type, the first index varying fastest.
+    std::vector<std::string> CharValues;
+    std::vector<uint8_t> ByteValues;
+    std::vector<int16_t> IntValues;
+    std::vector<float> RealValues;
+    uint8_t DescriptionLength = 0;
+    std::string Description;
+    uint8_t Kind = kKindNone;
+    int32_t NextPosition = 0;
+    bool Locked = false;
+
+    // Dimension d (1-based); 1 beyond those kept.
+    int Dimension(int d) const {
+        return (d >= 1 && d <= static_cast<int>(Dimensions.size())) ? Dimensions[d - 1] : 1;
+    }
+    // Flat index of the 1-based indices (first fastest), or -1 when any is out of range.
+    long FlatIndex(const std::vector<int>& indices) const;
+    // The value at the first index i of the first dimension, the rest 1: the
+    // i-th label of a list, or the first value for i = 1. nullptr when absent.
+    const std::string* CharAt(int i) const;
+    const int16_t* IntAt(int i) const;
+    const float* RealAt(int i) const;
+};
+
+// Both records non-empty: the lookup found the group and the parameter.
+struct GroupAndParam {
+    ParamRecord Group;
+    ParamRecord Param;
+    bool Found() const { return Group.GroupNumber != 0 && Param.GroupNumber != 0; }
+};
+
+// Gait events and strides, filled when a file opens.
+inline constexpr int32_t kSideNone = 0;
+inline constexpr int32_t kSideLeft = 1;
+inline constexpr int32_t kSideRight = 2;
+inline constexpr int32_t kEventOther = 0;
+inline constexpr int32_t kEventFootStrike = 1;
+inline constexpr int32_t kEventFootOff = 2;
+
+struct GaitEvent {
+    int32_t Side = kSideNone;
+    int32_t Type = kEventOther;
+    float Time = 0;
+};
+
+struct ValidStride {
+    int32_t Side = kSideNone;
+    int32_t Number = 0;
+    float StartStrikeTime = 0;
+    float OppositeFootOffTime = 0;
+    float OppositeFootStrikeTime = 0;
+    float SameFootOffTime = 0;
+    float StopStrikeTime = 0;
+};
+
+struct TrialEvents {
+    int32_t TotalCount = 0;
+    int32_t SidedStrikeOffCount = 0;
+    int32_t SidedGeneralCount = 0;
+    int32_t NonSidedCount = 0;
+    OneBased<GaitEvent> SidedStrikeOffEvents;
+    OneBased<GaitEvent> SidedGeneralEvents;
+    OneBased<GaitEvent> NonSidedEvents;
+    int32_t ValidStrideCount = 0;
+    OneBased<ValidStride> ValidStrides;
+    int32_t StrideEventCount = 0;
+    OneBased<GaitEvent> StrideEvents;
+};
+
+struct FrameEventTag {
+    int32_t Frame = 0;
+    int32_t EventSide = kSideNone;
+    int32_t EventType = kEventOther;
+};
+
+struct PointSample {
+    float X = 0;
+    float Y = 0;
+    float Z = 0;
+    float Time = 0;
+    int32_t NextFramePosition = 0;
+    int32_t NextPointPosition = 0;
+    int32_t EventType = kEventOther;
+    int32_t EventSide = kSideNone;
+};
+
+struct AnalogSample {
+    OneBased<float> Values;
+    float Time = 0;
+    int32_t NextFramePosition = 0;
+    int32_t EventType = kEventOther;
+    int32_t EventSide = kSideNone;
+};
+
+}  // namespace c3d

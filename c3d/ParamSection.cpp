@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "c3d/modKelvane.h"
+#include "text/Strings.h"
+
+namespace c3d {
+
+long ParamRecord::FlatIndex(const std::vector<int>& indices) const {
+    long flat = 0;
+    long stride = 1;
+    for (std::size_t d = 0; d < indices.size(); ++d) {
+        const int size = Dimension(static_cast<int>(d) + 1);
+        if (indices[d] < 1 || indices[d] > size) return -1;
+        flat += (indices[d] - 1) * stride;
+        stride *= size;
+    }
+    return flat;
+}
+
+namespace {
+template <typename T>
+const T* FirstColumnAt(const ParamRecord& r, const std::vector<T>& values, int i) {
+    if (i < 1 || i > r.Dimension(1)) return nullptr;
+    const auto at = static_cast<std::size_t>(i - 1);
+    return at < values.size() ? &values[at] : nullptr;
+}
+}  // namespace
+
+const std::string* ParamRecord::CharAt(int i) const {
+    return DataType == kTypeChar ? FirstColumnAt(*this, CharValues, i) : nullptr;
+}
+const int16_t* ParamRecord::IntAt(int i) const {
+    return DataType == kTypeInt ? FirstColumnAt(*this, IntValues, i) : nullptr;
+}
+const float* ParamRecord::RealAt(int i) const {
+    return DataType == kTypeReal ? FirstColumnAt(*this, RealValues, i) : nullptr;
+}
+
+ParamRecord modKelvane::ReadParamRecord(int32_t position) const {
+    const auto& file = state_.C3dFile;
+    ParamRecord r;
+    uint8_t nameLength = file.ByteAt(position);
+    r.Locked = nameLength > 127;
+    AbsSignedByte(nameLength);
+    uint8_t id = file.ByteAt(int64_t{position} + 1);
+    const uint8_t kind = id > 128 ? kKindGroup : kKindParameter;
+    AbsSignedByte(id);
+    if (id == 0) return ParamRecord{};
+    r.NameLength = nameLength;
+    r.GroupNumber = id;
+    r.Kind = kind;
+    r.Name = text::Trim(file.ReadText(int64_t{position} + 2, nameLength));
+
+    const int64_t offsetField = int64_t{position} + 2 + nameLength;
+    r.NextOffset = file.ReadInt16(offsetField);
+    const int64_t nextPosition = offsetField + r.NextOffset;
+    int64_t descriptionAt = offsetField + 2;
+
+    if (r.Kind == kKindParameter) {
+        r.DataType = file.ByteAt(offsetField + 2);
+        r.DimensionCount = file.ByteAt(offsetField + 3);
+        const int64_t dimensionsAt = offsetField + 4;
+        r.Dimensions.assign(7, 1);
+        for (int d = 0; d < std::min<int>(r.DimensionCount, 7); ++d) r.Dimensions[d] = file.ByteAt(dimensionsAt + d);
+        const int64_t valuesAt = dimensionsAt + r.DimensionCount;
+        descriptionAt = valuesAt;
+
+        int64_t count = 1;
+        for (uint8_t size : r.Dimensions) count *= size;
+        const int elementSize = r.DataType == kTypeChar || r.DataType == kTypeByte ? 1
+                                : r.DataType == kTypeInt                          ? 2
+                                : r.DataType == kTypeReal                         ? 4
+                                                                                  : 0;
+        if (count == 0) {
+            r.DataType = 0;
+        } else if (elementSize != 0 && r.DimensionCount <= 7) {
+            const int64_t bytes = count * elementSize;
+            descriptionAt = valuesAt + bytes;
+            // Values that would run past the end of the file are not there at all.
+            if (valuesAt - 1 + bytes > file.Size()) {
+                r.DataType = 0;
+            } else if (r.DataType == kTypeChar) {
+                r.StringLength = r.Dimensions[0];
+                r.Dimensions.erase(r.Dimensions.begin());
+                const auto strings = static_cast<std::size_t>(count / r.StringLength);
+                r.CharValues.reserve(strings);
+                for (std::size_t k = 0; k < strings; ++k)
+                    r.CharValues.push_back(text::Trim(
+                        file.ReadText(valuesAt + static_cast<int64_t>(k) * r.StringLength, r.StringLength)));
+            } else if (r.DataType == kTypeByte) {
+                r.ByteValues.resize(static_cast<std::size_t>(count));
+                file.Read(valuesAt, r.ByteValues.data(), r.ByteValues.size());
+            } else if (r.DataType == kTypeInt) {
+                r.IntValues.resize(static_cast<std::size_t>(count));
+                for (std::size_t k = 0; k < r.IntValues.size(); ++k)
+                    r.IntValues[k] = file.ReadInt16(valuesAt + 2 * static_cast<int64_t>(k));
+            } else {
+                r.RealValues.resize(static_cast<std::size_t>(count));
+                for (std::size_t k = 0; k < r.RealValues.size(); ++k)
+                    r.RealValues[k] = ReadReal(valuesAt + 4 * static_cast<int64_t>(k));
+            }
+        }
+    }
+
+    uint8_t descriptionLength = file.ByteAt(descriptionAt);
+    AbsSignedByte(descriptionLength);
+    r.DescriptionLength = descriptionLength;
+    if (descriptionLength != 0) r.Description = text::Trim(file.ReadText(descriptionAt + 1, descriptionLength));
+
+    bool last = r.NextOffset < 2;
+    if (!last) {
+        uint8_t nextId = file.ByteAt(nextPosition + 1);
+        AbsSignedByte(nextId);
+        last = nextId == 0 || nextPosition > INT32_MAX;
+    }
+    r.NextPosition = last ? 0 : static_cast<int32_t>(nextPosition);
+    return r;
+}
+
+GroupAndParam modKelvane::FindParameter(std::string_view groupName, std::string_view paramName) const {
+    const std::string g = text::NameKey(groupName);
+    const std::string p = text::NameKey(paramName);
+    GroupAndParam result;
+    for (int32_t at = state_.Header.SeekPtrForFirstC3dParam; at != 0;) {
+        ParamRecord r = ReadParamRecord(at);
+        if (r.Kind == kKindGroup && text::Upper(r.Name) == g) {
+            result.Group = std::move(r);
+            break;
+        }
+        at = r.NextPosition;
+    }
+    if (result.Group.GroupNumber == 0) return GroupAndParam{};
+    for (int32_t at = state_.Header.SeekPtrForFirstC3dParam; at != 0;) {
+        ParamRecord r = ReadParamRecord(at);
+        if (r.Kind == kKindParameter && r.GroupNumber == result.Group.GroupNumber && text::Upper(r.Name) == p) {
+            result.Param = std::move(r);
+            break;
+        }
+        at = r.NextPosition;
+    }
+    return result;
+}
+
+}  // namespace c3d

@@ -1,0 +1,82 @@
+#include <cmath>
+
+#include "c3d/modKelvane.h"
+#include "text/Strings.h"
+
+namespace c3d {
+
+namespace {
+
+// The first value of a parameter when it is present and holds that kind.
+const float* FirstReal(const GroupAndParam& found) { return found.Found() ? found.Param.RealAt(1) : nullptr; }
+const int16_t* FirstInt(const GroupAndParam& found) { return found.Found() ? found.Param.IntAt(1) : nullptr; }
+
+}  // namespace
+
+std::string modKelvane::RemovePrefix(const std::string& label) const {
+    const std::string& prefix = state_.Header.LabelPrefix;
+    if (label.size() >= prefix.size() && text::Upper(label.substr(0, prefix.size())) == text::Upper(prefix))
+        return label.substr(prefix.size());
+    return label;
+}
+
+int modKelvane::TrialSetupStage() {
+    C3dHeader& h = state_.Header;
+
+    if (const float* rate = FirstReal(FindParameter("TRIAL", "CAMERA_RATE"))) h.PointFrameRate = *rate;
+    if (!(h.PointFrameRate >= 1.0f)) return kOpenNoFrameRate;
+
+    if (const int16_t* used = FirstInt(FindParameter("SUBJECTS", "USED")); used && *used > 1)
+        return kOpenSeveralSubjects;
+
+    const GroupAndParam scale = FindParameter("POINT", "SCALE");
+    if (!scale.Found()) return kOpenBadScale;
+    const float* scaleValue = scale.Param.RealAt(1);
+    const float s = scaleValue ? *scaleValue : 0.0f;
+    if (s != h.ScaleFactor || s == 0.0f) return kOpenBadScale;
+
+    h.DataStoredAsIntegerOrSingle = h.ScaleFactor < 0 ? 2 : 1;
+    h.ScaleFactor = std::fabs(h.ScaleFactor);
+
+    h.UsesPrefixes = false;
+    h.LabelPrefix.clear();
+    if (const int16_t* uses = FirstInt(FindParameter("SUBJECTS", "USES_PREFIXES"))) h.UsesPrefixes = *uses != 0;
+    if (h.UsesPrefixes) {
+        const GroupAndParam prefixes = FindParameter("SUBJECTS", "LABEL_PREFIXES");
+        if (const std::string* prefix = prefixes.Found() ? prefixes.Param.CharAt(1) : nullptr) h.LabelPrefix = *prefix;
+    }
+
+    if (h.PointLabelCount < 1) return kOpenNoPointLabels;
+
+    state_.PointLabels = OneBased<std::string>(static_cast<std::size_t>(h.PointLabelCount));
+    const GroupAndParam pointLabels = FindParameter("POINT", "LABELS");
+    if (pointLabels.Found())
+        for (int i = 1; i <= h.PointLabelCount; ++i)
+            if (const std::string* label = pointLabels.Param.CharAt(i)) state_.PointLabels(i) = RemovePrefix(*label);
+
+    state_.AnalogLabels.Clear();
+    if (h.AnalogChannelsCount != 0) {
+        const long long n = RoundHalfEven(h.AnalogChannelsCount);
+        if (n > 0) {
+            state_.AnalogLabels = OneBased<std::string>(static_cast<std::size_t>(n));
+            const GroupAndParam labels = FindParameter("ANALOG", "LABELS");
+            if (labels.Found() && FindParameter("ANALOG", "DESCRIPTIONS").Found())
+                for (int i = 1; i <= n; ++i)
+                    if (const std::string* label = labels.Param.CharAt(i)) state_.AnalogLabels(i) = RemovePrefix(*label);
+        }
+    }
+
+    const double secondsPerFrame = 1.0 / h.PointFrameRate;
+    h.TimeBetweenFrames = static_cast<float>(secondsPerFrame);
+    h.ElapsedTimeOfWalk = static_cast<float>(secondsPerFrame * (h.PointFrameCount - 1));
+    h.WalkStartTime = static_cast<float>(
+        static_cast<double>(static_cast<float>(int32_t{h.FirstPointFrameNumber} - 1)) * h.TimeBetweenFrames);
+    h.WalkEndTime = static_cast<float>(
+        static_cast<double>(static_cast<float>(int32_t{h.LastPointFrameNumber} - 1)) * h.TimeBetweenFrames);
+
+    state_.Events = TrialEvents{};
+    state_.FrameEvents.Clear();
+    return kOpenOk;
+}
+
+}  // namespace c3d

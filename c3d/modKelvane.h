@@ -1,0 +1,78 @@
+#pragma once
+// The open C3D file and everything known about it. One instance holds one
+// file's trial state; only OpenC3dFile writes it, everything else reads it.
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "c3d/C3dRecords.h"
+#include "platform/FileView.h"
+
+namespace c3d {
+
+struct TrialState {
+    platform::FileView C3dFile;
+    std::string OpenC3dFileSpec;
+    C3dHeader Header;
+    OneBased<std::string> PointLabels;
+    OneBased<std::string> AnalogLabels;
+    TrialEvents Events;
+    OneBased<FrameEventTag> FrameEvents;
+};
+
+using PointSeries = OneBased<PointSample>;
+using AnalogSeries = OneBased<AnalogSample>;
+
+class modKelvane {
+public:
+    // Open and close.
+    int OpenC3dFile(const std::string& path);
+    void CloseC3dFile();
+    bool IsOpen() const { return state_.C3dFile.IsOpen(); }
+    const TrialState& Trial() const { return state_; }
+    const C3dHeader& Header() const { return state_.Header; }
+
+    ParamSectionHeader ReadParamSectionHeader() const;
+
+    // Reals of the file's processor format.
+    void FixRealFormat(float& value) const;
+    void FixRealFormatArray(OneBased<float>& values) const;
+    float ReadReal(int64_t position) const;
+
+    // Parameter section.
+    ParamRecord ReadParamRecord(int32_t position) const;
+    GroupAndParam FindParameter(std::string_view groupName, std::string_view paramName) const;
+
+    // Labels and frame data.
+    int FindPointLabel(std::string_view label) const;
+    bool PointLabelExists(std::string_view label) const { return FindPointLabel(label) != 0; }
+    int FindAnalogLabel(std::string_view label) const;
+    bool AnalogLabelExists(std::string_view label) const { return FindAnalogLabel(label) != 0; }
+    PointSample ReadPointFrame(int64_t position) const;
+    AnalogSample ReadAnalogFrame(int64_t& position) const;
+    PointSeries GetPointSeries(int pointIndex) const;
+    PointSeries GetPointSeriesByLabel(std::string_view label) const;
+    PointSeries GetPointSeriesWithEvents(std::string_view label) const;
+    AnalogSeries GetAnalogSeries(int channelIndex) const;
+    AnalogSeries GetAnalogSeriesByLabel(std::string_view label) const;
+    AnalogSeries GetAnalogSeriesWithEvents(std::string_view label) const;
+
+private:
+    int OpenHeaderStage();
+    int TrialSetupStage();
+    void DetectGaitEvents();
+    void BuildFrameEventList();
+    std::string RemovePrefix(const std::string& label) const;
+
+    TrialState state_;
+};
+
+// Free helpers of the module.
+float DecToIeeeSingle(const uint8_t stored[4]);
+int32_t UnsignedWordValue(int16_t word);
+void AbsSignedByte(uint8_t& value);
+void TrimInPlace(std::string& s);
+// Round half to even, as the format's real-to-whole conversions do.
+long long RoundHalfEven(double value);
+
+}  // namespace c3d

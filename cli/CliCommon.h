@@ -1,0 +1,51 @@
+#pragma once
+// Shared pieces of the command-line front end: each command opens its file,
+// runs one report into stdout and answers with an exit status.
+#include <cstdio>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "c3d/modKelvane.h"
+#include "text/ReportSink.h"
+
+namespace cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitLookupFailed = 3;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitCancelled = 4;
+inline constexpr int kExitOpenFailedBase = 10;  // plus the open result code
+
+struct Io {
+    std::FILE* out = stdout;
+    std::FILE* err = stderr;
+};
+
+using Args = std::span<const std::string>;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;  // the arguments after the command name
+    int (*run)(Args args, Io& io);
+};
+
+// Every command of the front end, in the order the usage text lists them.
+std::span<const Command> AllCommands();
+// Commands of each group of reports.
+std::span<const Command> HeaderCommands();
+
+// Opens the file; on failure writes the code's message to stderr and returns
+// the exit status, else returns kExitOk.
+int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io);
+
+// Opens the file named by args[0] and runs the report into stdout.
+int RunFileReport(Args args, std::size_t extraArgs, Io& io,
+                  const std::function<int(const c3d::modKelvane&, Args, text::ReportSink&, Io&)>& report);
+
+int Dispatch(Args args, Io& io);
+void PrintUsage(std::FILE* stream);
+
+}  // namespace cli

@@ -1,0 +1,14 @@
+// kelvane-cli: every report of Kelvane without a window, byte for byte what
+// the desktop output file would hold.
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommon.h"
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    cli::Io io;
+    return cli::Dispatch(args, io);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Temporary files for tests: each test writes its fixture bytes to a file of
+// its own under a fresh folder that is removed when the test ends.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
+    std::string Write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFileBytes(const std::string& path);
+// The public C3D files of other writers that every reader must survive.
+std::vector<std::string> SharedDataFiles();
+
+}  // namespace testsupport
