@@ -1,0 +1,181 @@
+#include "text/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct SingleCase {
+  float value;
+  const char* expected;
+};
+
+TEST(SingleText, GeneralForm) {
+  const SingleCase cases[] = {
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {1.0f, "1"},
+      {-1.5f, "-1.5"},
+      {1.0f / 1.1f, "0.9090909"},
+      {62.00001f, "62.00001"},
+      {100.0f, "100"},
+      {0.1f, "0.1"},
+      // The exponent of the rounded value picks the notation.
+      {0.0001f, "0.0001"},
+      {0.000123f, "0.000123"},
+      {0.00001f, "1E-05"},
+      {0.00009999999f, "9.999999E-05"},
+      {0.000099999996f, "0.0001"},
+      {999999.9f, "999999.9"},
+      {999999.97f, "1000000"},
+      {9999999.0f, "9999999"},
+      {10000000.0f, "1E+07"},
+      {12345678.0f, "1.234568E+07"},
+      {-2.5e-10f, "-2.5E-10"},
+      {std::numeric_limits<float>::max(), "3.402823E+38"},
+      {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
+      // True ties of the exact value go to the even digit.
+      {1234567.5f, "1234568"},
+      {1234568.5f, "1234568"},
+      // Near ties follow the exact value, not its shortest decimal text.
+      {1.0000005f, "1"},          // 1.0000004768...
+      {0.12345675f, "0.1234567"},  // 0.1234567463...
+      {1.2345675f, "1.234568"},    // 1.2345675230...
+      {std::numeric_limits<float>::infinity(), "Infinity"},
+      {-std::numeric_limits<float>::infinity(), "-Infinity"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+  };
+  for (const SingleCase& c : cases) {
+    EXPECT_EQ(text::SingleText(c.value, '.'), c.expected) << "value " << c.value;
+  }
+}
+
+struct PatternCase {
+  double value;
+  const char* pattern;
+  const char* expected;
+};
+
+TEST(PatternText, LaysOutTheSevenDigitValue) {
+  const PatternCase cases[] = {
+      {7, "000", "007"},
+      {1234, "000", "1234"},
+      {13, "0000", "0013"},
+      {1, "00", "01"},
+      {123, "00", "123"},
+      {7, "  00", "  07"},
+      {0, "#0.00", "0.00"},
+      {0.5, "#.00", ".50"},
+      {0.5f, "###0.0000", "0.5000"},
+      {2.25f, "###0.0000", "2.2500"},
+      {1.23456f, "###0.0000", "1.2346"},
+      {12345.5f, "###0.0000", "12345.5000"},
+      {0.02f, "0.0#########", "0.02"},
+      {0.5f, "0.0#########", "0.5"},
+      {2.0f, "0.0#########", "2.0"},
+      {1.0f / 120.0f, "0.0#########", "0.008333334"},
+      {1.0f / 60.0f, "0.0#########", "0.01666667"},
+      {1.1f, "0.0###########", "1.1"},
+      {100.0f, "0.0###########", "100.0"},
+      {-0.000123f, "0.0###########", "-0.000123"},
+      {0.1f, "0.0###########", "0.1"},
+      {12.5f, "0.0###########", "12.5"},
+      {3.0f, "0.0###########", "3.0"},
+      {0.000001f, "0.0###########", "0.000001"},
+      {0.12345678f, "0.0###########", "0.1234568"},
+      {0.06f, "00.00000", "00.06000"},
+      {123.4f, "00.00000", "123.40000"},
+      {1.5f, "00.00000", "01.50000"},
+      {-5.5, "00.00000", "-05.50000"},
+      {123.456f, "0000.0000", "0123.4560"},
+      {-1.5f, "0000.0000", "-0001.5000"},
+      {0.123456789f, "0.00000000", "0.12345680"},
+      {-12.0f, "0.00000000", "-12.00000000"},
+      {-1.5f, "00.0000", "-01.5000"},
+      {1234.5678f, "00.0000", "1234.5680"},
+      {1.14f, "00.0000", "01.1400"},
+      {12.3456f, "00.0000", "12.3456"},
+      {-3.21f, "00.0000", "-03.2100"},
+      // Large values stay plain digits, zeros beyond the 7th.
+      {12345678.0, "0.0#", "12345680.0"},
+      {1e20, "0", "100000000000000000000"},
+  };
+  for (const PatternCase& c : cases) {
+    EXPECT_EQ(text::PatternText(c.value, c.pattern, '.'), c.expected)
+        << "pattern \"" << c.pattern << "\" value " << c.value;
+  }
+}
+
+TEST(PatternText, RoundsTwice) {
+  // First to 7 significant digits on the exact value (true ties to even),
+  // then the 7-digit decimal at the last shown digit, halves away from zero.
+  const PatternCase cases[] = {
+      {1234566.5, "0.0", "1234566.0"},
+      {1234567.5, "0.0", "1234568.0"},
+      {1234566.5000001, "0.0", "1234567.0"},
+      {0.12345675f, "0.0###########", "0.1234567"},
+      {2.5, "0", "3"},
+      {1.5, "00", "02"},
+      {2.25, "0.0", "2.3"},
+      {-2.25, "0.0", "-2.3"},
+      {1.005, "0.00", "1.01"},  // exactly 1.00499999999999989...
+      {0.005, "0.00", "0.01"},
+      {0.004, "0.00", "0.00"},
+      {0.96, "0.0", "1.0"},
+      {99.95, "00.0", "100.0"},
+      {9.99995, "0.0000", "10.0000"},
+      {-0.005, "0.00", "-0.01"},
+  };
+  for (const PatternCase& c : cases) {
+    EXPECT_EQ(text::PatternText(c.value, c.pattern, '.'), c.expected)
+        << "pattern \"" << c.pattern << "\" value " << c.value;
+  }
+}
+
+TEST(PatternText, ZeroHasNoMinusSign) {
+  const PatternCase cases[] = {
+      {-0.0, "0.00", "0.00"},
+      {-0.00001, "0.00", "0.00"},
+      {-0.0004, "0.00", "0.00"},
+      {-0.00004, "00.0###", "00.0"},
+      {-0.4, "000", "000"},
+  };
+  for (const PatternCase& c : cases) {
+    EXPECT_EQ(text::PatternText(c.value, c.pattern, '.'), c.expected)
+        << "pattern \"" << c.pattern << "\" value " << c.value;
+  }
+}
+
+TEST(PatternText, NonFiniteValues) {
+  EXPECT_EQ(text::PatternText(std::numeric_limits<double>::infinity(), "0.00", '.'), "Infinity");
+  EXPECT_EQ(text::PatternText(-std::numeric_limits<double>::infinity(), "0.00", '.'), "-Infinity");
+  EXPECT_EQ(text::PatternText(std::numeric_limits<double>::quiet_NaN(), "0.00", '.'), "NaN");
+}
+
+TEST(NumberText, DecimalSeparator) {
+  EXPECT_EQ(text::SingleText(1.5f, ','), "1,5");
+  EXPECT_EQ(text::SingleText(0.0001f, ','), "0,0001");
+  EXPECT_EQ(text::SingleText(12345678.0f, ','), "1,234568E+07");
+  EXPECT_EQ(text::SingleText(100.0f, ','), "100");
+  EXPECT_EQ(text::PatternText(-5.5, "00.00000", ','), "-05,50000");
+  EXPECT_EQ(text::PatternText(0.02f, "0.0#########", ','), "0,02");
+  EXPECT_EQ(text::PatternText(7, "000", ','), "007");
+}
+
+TEST(NumberText, DefaultSeparatorIsTheLocales) {
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+  EXPECT_EQ(text::UserDecimalSeparator(), '.');
+  EXPECT_EQ(text::SingleText(2.5f), "2.5");
+  EXPECT_EQ(text::PatternText(2.5, "0.00"), "2.50");
+}
+
+TEST(HexDump, BlankAndUpperCaseCodeWithoutLeadingZeros) {
+  EXPECT_EQ(text::HexDump(""), "");
+  EXPECT_EQ(text::HexDump(std::string("\0P\xFF", 3)), " 0 50 FF");
+  EXPECT_EQ(text::HexDump("\x0A\x10\x7F"), " A 10 7F");
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// Number texts of the reports and GCD files.
+//
+// Every text starts from the value taken to 7 significant digits (a true tie
+// on the exact binary value rounds half to even). The general form then drops
+// trailing zeros; a pattern lays the 7-digit value out with its "0" (always
+// shown) and "#" (dropped when a trailing zero) digits, rounding the last
+// shown digit with halves away from zero. A value that shows as zero carries
+// no minus sign.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// The decimal separator of the user's LC_NUMERIC locale as currently set.
+char UserDecimalSeparator();
+
+// General form of a single: at most 7 significant digits, plain notation for
+// decimal exponents -4..6, else d.ddddddE+XX (1E-05, 1.234568E+07).
+std::string SingleText(float value, char decimalSeparator);
+std::string SingleText(float value);
+
+// Applies a pattern such as "00", "000", "00.00000", "###0.0000",
+// "0.0#########", "#0.00" to the value.
+std::string PatternText(double value, std::string_view pattern, char decimalSeparator);
+std::string PatternText(double value, std::string_view pattern);
+
+// " 0 50 FF": a blank and the upper-case hex code of every byte.
+std::string HexDump(std::string_view bytes);
+
+}  // namespace text
