@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "c3d/modKelvane.h"
 #include "text/Strings.h"
@@ -8,8 +9,15 @@ namespace c3d {
 namespace {
 
 // The first value of a parameter when it is present and holds that kind.
-const float* FirstReal(const GroupAndParam& found) { return found.Found() ? found.Param.RealAt(1) : nullptr; }
-const int16_t* FirstInt(const GroupAndParam& found) { return found.Found() ? found.Param.IntAt(1) : nullptr; }
+template <typename T>
+std::optional<T> First(const GroupAndParam& found, const T* (ParamRecord::*at)(int) const) {
+    if (!found.Found()) return std::nullopt;
+    const T* value = (found.Param.*at)(1);
+    return value ? std::optional<T>(*value) : std::nullopt;
+}
+std::optional<float> FirstReal(const GroupAndParam& found) { return First(found, &ParamRecord::RealAt); }
+std::optional<int16_t> FirstInt(const GroupAndParam& found) { return First(found, &ParamRecord::IntAt); }
+std::optional<std::string> FirstString(const GroupAndParam& found) { return First(found, &ParamRecord::CharAt); }
 
 }  // namespace
 
@@ -23,16 +31,15 @@ std::string modKelvane::RemovePrefix(const std::string& label) const {
 int modKelvane::TrialSetupStage() {
     C3dHeader& h = state_.Header;
 
-    if (const float* rate = FirstReal(FindParameter("TRIAL", "CAMERA_RATE"))) h.PointFrameRate = *rate;
+    if (const auto rate = FirstReal(FindParameter("TRIAL", "CAMERA_RATE"))) h.PointFrameRate = *rate;
     if (!(h.PointFrameRate >= 1.0f)) return kOpenNoFrameRate;
 
-    if (const int16_t* used = FirstInt(FindParameter("SUBJECTS", "USED")); used && *used > 1)
+    if (const auto used = FirstInt(FindParameter("SUBJECTS", "USED")); used && *used > 1)
         return kOpenSeveralSubjects;
 
     const GroupAndParam scale = FindParameter("POINT", "SCALE");
     if (!scale.Found()) return kOpenBadScale;
-    const float* scaleValue = scale.Param.RealAt(1);
-    const float s = scaleValue ? *scaleValue : 0.0f;
+    const float s = FirstReal(scale).value_or(0.0f);
     if (s != h.ScaleFactor || s == 0.0f) return kOpenBadScale;
 
     h.DataStoredAsIntegerOrSingle = h.ScaleFactor < 0 ? 2 : 1;
@@ -40,10 +47,9 @@ int modKelvane::TrialSetupStage() {
 
     h.UsesPrefixes = false;
     h.LabelPrefix.clear();
-    if (const int16_t* uses = FirstInt(FindParameter("SUBJECTS", "USES_PREFIXES"))) h.UsesPrefixes = *uses != 0;
+    if (const auto uses = FirstInt(FindParameter("SUBJECTS", "USES_PREFIXES"))) h.UsesPrefixes = *uses != 0;
     if (h.UsesPrefixes) {
-        const GroupAndParam prefixes = FindParameter("SUBJECTS", "LABEL_PREFIXES");
-        if (const std::string* prefix = prefixes.Found() ? prefixes.Param.CharAt(1) : nullptr) h.LabelPrefix = *prefix;
+        if (const auto prefix = FirstString(FindParameter("SUBJECTS", "LABEL_PREFIXES"))) h.LabelPrefix = *prefix;
     }
 
     if (h.PointLabelCount < 1) return kOpenNoPointLabels;
