@@ -1,0 +1,62 @@
+#include "dialogs/MsgBoxPlus.h"
+
+namespace dialogs {
+
+std::vector<int> ButtonResults(int buttons) {
+    switch (buttons & 7) {
+        case 0: return {kResultOk};
+        case 1: return {kResultOk, kResultCancel};
+        case 2: return {kResultAbort, kResultRetry, kResultIgnore};
+        case 3: return {kResultYes, kResultNo, kResultCancel};
+        case 4: return {kResultYes, kResultNo};
+        case 5: return {kResultRetry, kResultCancel};
+        default: return {};
+    }
+}
+
+std::string MapMsgBoxResult(int buttons, int result, const std::string& caption1, const std::string& caption2,
+                            const std::string& caption3) {
+    switch (result) {
+        case kResultOk:
+        case kResultAbort:
+        case kResultYes: return caption1;
+        case kResultCancel: return (buttons & 7) == kButtonsYesNoCancel ? caption3 : caption2;
+        case kResultRetry:
+        case kResultNo: return caption2;
+        case kResultIgnore: return caption3;
+        default: return "";
+    }
+}
+
+std::string MsgBoxPlus(MessageBoxService& service, void* owner, int buttons, const std::string& title,
+                       const std::string& prompt, int options, const std::string& caption1,
+                       const std::string& caption2, const std::string& caption3, int& timeoutMs) {
+    if (buttons == 2 || buttons == 4) timeoutMs = 0;
+    MsgBoxRequest request;
+    request.owner = owner;
+    request.buttons = buttons;
+    request.options = options;
+    request.title = title;
+    request.prompt = prompt;
+    const std::string captions[] = {caption1, caption2, caption3};
+    const std::size_t shown = ButtonResults(buttons).size();
+    request.captions.assign(captions, captions + shown);
+    request.timeoutMs = timeoutMs;
+    bool timedOut = false;
+    const int result = service.Show(request, timedOut);
+    if (timedOut) return "TimedOut";
+    return MapMsgBoxResult(buttons, result, caption1, caption2, caption3);
+}
+
+int ScriptedMessageBox::Show(const MsgBoxRequest& request, bool& timedOut) {
+    requests_.push_back(request);
+    int answer = whenExhausted_;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    timedOut = answer == kTimedOut;
+    return timedOut ? kResultNone : answer;
+}
+
+}  // namespace dialogs
