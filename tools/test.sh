@@ -1,0 +1,14 @@
+#!/bin/sh
+# Builds and runs every test twice: a normal build, then one under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -e
+cd "$(dirname "$0")/.."
+tools/setup-debian.sh
+export QT_QPA_PLATFORM=offscreen
+tools/build.sh build
+(cd build && ctest --output-on-failure -j "$(nproc)")
+tools/build.sh build-asan -DKELVANE_SANITIZE=ON
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-asan && ctest --output-on-failure -j "$(nproc)")
