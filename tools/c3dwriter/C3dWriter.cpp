@@ -68,6 +68,19 @@ Group* C3dWriter::FindGroup(const std::string& name) {
     return nullptr;
 }
 
+Parameter* C3dWriter::FindParameter(const std::string& group, const std::string& name) {
+    Group* owner = FindGroup(group);
+    if (!owner) return nullptr;
+    for (auto& p : owner->parameters)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+void C3dWriter::RemoveParameter(const std::string& group, const std::string& name) {
+    if (Group* owner = FindGroup(group))
+        std::erase_if(owner->parameters, [&](const Parameter& p) { return p.name == name; });
+}
+
 Parameter& C3dWriter::AddRaw(const std::string& group, Parameter parameter) {
     Group* owner = FindGroup(group);
     if (!owner) owner = &AddGroup(group);

@@ -68,6 +68,8 @@ public:
 
     Group& AddGroup(const std::string& name, const std::string& description = "");
     Group* FindGroup(const std::string& name);
+    Parameter* FindParameter(const std::string& group, const std::string& name);
+    void RemoveParameter(const std::string& group, const std::string& name);
     Parameter& AddReals(const std::string& group, const std::string& name, const std::vector<float>& values,
                         std::vector<uint8_t> dimensions = {});
     Parameter& AddInts(const std::string& group, const std::string& name, const std::vector<int16_t>& values,
