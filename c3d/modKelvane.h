@@ -31,6 +31,8 @@ public:
     bool IsOpen() const { return state_.C3dFile.IsOpen(); }
     const TrialState& Trial() const { return state_; }
     const C3dHeader& Header() const { return state_.Header; }
+    const OneBased<std::string>& PointLabels() const { return state_.PointLabels; }
+    const OneBased<std::string>& AnalogLabels() const { return state_.AnalogLabels; }
 
     ParamSectionHeader ReadParamSectionHeader() const;
 
