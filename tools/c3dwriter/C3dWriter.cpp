@@ -200,7 +200,7 @@ std::vector<uint8_t> C3dWriter::Build(Layout* layout) const {
     PutReal(real, frameRate);
     std::copy(real.begin(), real.end(), file.begin() + 20);
     PutU16(file, 298, static_cast<uint16_t>(eventDataFlag));
-    PutU16(file, 300, static_cast<uint16_t>(timedEventsCount >= 0 ? timedEventsCount : static_cast<int16_t>(headerEvents.size())));
+    PutU16(file, 300, static_cast<uint16_t>(timedEventsCount.value_or(static_cast<int16_t>(headerEvents.size()))));
     for (std::size_t i = 0; i < headerEvents.size() && i < 18; ++i) {
         real.clear();
         PutReal(real, headerEvents[i].time);

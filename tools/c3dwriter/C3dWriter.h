@@ -3,6 +3,7 @@
 // parameters, and frames of point and analog data. Used by tests to build
 // fixtures in a few lines and by the tools that make sample trials.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     float frameRate = 100;
     int16_t eventDataFlag = 0;
     std::vector<HeaderEvent> headerEvents;
-    int16_t timedEventsCount = -1;  // -1: the number of headerEvents
+    std::optional<int16_t> timedEventsCount;  // default: the number of headerEvents
 
     // Frame data: frames x points x (X, Y, Z, residual), and frames x samples
     // x channels (sample-major, as stored).
