@@ -1,16 +1,17 @@
 #include "text/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace text {
 namespace {
 
 // A value taken to 7 significant digits: digits[0] is the digit at 10^exponent.
-// to_chars works on the exact binary value and breaks true ties to even, and
-// unlike printf it ignores the locale.
 struct SevenDigits {
   bool negative = false;
   bool zero = true;
@@ -18,19 +19,87 @@ struct SevenDigits {
   char digits[7] = {'0', '0', '0', '0', '0', '0', '0'};
 };
 
-SevenDigits ToSevenDigits(double value) {
-  SevenDigits s;
-  s.negative = std::signbit(value);
-  if (value == 0.0) return s;
+__extension__ using Uint128 = unsigned __int128;
+
+constexpr std::uint64_t kPow10[] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+    100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+    1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
+    1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+    1000000000000000000ULL};
+
+// Reports format millions of values, so the usual range is rounded with
+// integer arithmetic on the exact value m * 2^k: value * 10^(6 - exponent)
+// as a quotient and remainder, the remainder deciding (a true tie to even).
+// Returns false outside 2^-33 <= value < 2^63, the range checked to keep the
+// operands within 128 bits and the scales within the table.
+bool RoundSevenDigitsFast(double magnitude, SevenDigits& s) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
+  if (binaryExponent < -33 || binaryExponent > 62) return false;
+  const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  const int k = binaryExponent - 52;
+  // floor(binaryExponent * log10(2)), at most one below the decimal exponent.
+  int exponent = (binaryExponent * 78913) >> 18;
+  for (;;) {
+    const int scale = 6 - exponent;
+    Uint128 quotient;
+    bool up;
+    if (scale >= 0) {  // value < 10^7 < 2^52: k < 0, the divisor is 2^-k
+      const Uint128 scaled = static_cast<Uint128>(mantissa) * kPow10[scale];
+      const int shift = -k;
+      quotient = scaled >> shift;
+      const Uint128 remainder = scaled - (quotient << shift);
+      const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
+      up = remainder > half || (remainder == half && (quotient & 1) != 0);
+    } else {
+      const Uint128 numerator = k >= 0 ? static_cast<Uint128>(mantissa) << k : mantissa;
+      const Uint128 divisor = k >= 0 ? static_cast<Uint128>(kPow10[-scale])
+                                     : static_cast<Uint128>(kPow10[-scale]) << -k;
+      quotient = numerator / divisor;
+      const Uint128 twiceRemainder = (numerator - quotient * divisor) * 2;
+      up = twiceRemainder > divisor || (twiceRemainder == divisor && (quotient & 1) != 0);
+    }
+    if (quotient >= kPow10[7]) {
+      ++exponent;
+      continue;
+    }
+    auto digits = static_cast<std::uint32_t>(quotient) + (up ? 1 : 0);
+    if (digits == kPow10[7]) {
+      digits = static_cast<std::uint32_t>(kPow10[6]);
+      ++exponent;
+    }
+    // Two short chains of divisions instead of one long one.
+    std::uint32_t high = digits / 10000;
+    std::uint32_t low = digits % 10000;
+    for (int i = 6; i >= 3; --i, low /= 10) s.digits[i] = static_cast<char>('0' + low % 10);
+    for (int i = 2; i >= 0; --i, high /= 10) s.digits[i] = static_cast<char>('0' + high % 10);
+    s.exponent = exponent;
+    return true;
+  }
+}
+
+// to_chars also rounds the exact value with ties to even, and unlike printf
+// ignores the locale.
+void RoundSevenDigitsSlow(double magnitude, SevenDigits& s) {
   char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+  const auto end = std::to_chars(buf, buf + sizeof buf, magnitude,
                                  std::chars_format::scientific, 6).ptr;
   // buf holds "d.dddddde[+-]xx".
-  s.zero = false;
   s.digits[0] = buf[0];
   for (int i = 1; i < 7; ++i) s.digits[i] = buf[i + 1];
   std::from_chars(buf + 10, end, s.exponent);  // from_chars rejects a '+' sign
   if (buf[9] == '-') s.exponent = -s.exponent;
+}
+
+SevenDigits ToSevenDigits(double value) {
+  SevenDigits s;
+  s.negative = std::signbit(value);
+  if (value == 0.0) return s;
+  s.zero = false;
+  const double magnitude = std::fabs(value);
+  if (!RoundSevenDigitsFast(magnitude, s)) RoundSevenDigitsSlow(magnitude, s);
   return s;
 }
 
@@ -55,47 +124,16 @@ void AppendExponent(std::string& out, int exponent) {
   out.append(buf, std::to_chars(buf, buf + sizeof buf, magnitude).ptr);
 }
 
-// The parts of a pattern that decide the digits; other characters are copied.
-struct PatternShape {
-  int integerSlots = 0;     // "0" and "#" before the point
-  int minIntegerDigits = 0; // slots from the first integer "0" on
-  bool hasPoint = false;
-  int maxDecimals = 0;      // "0" and "#" after the point
-  int minDecimals = 0;      // decimals up to the last "0" after the point
-};
-
-PatternShape ShapeOf(std::string_view pattern) {
-  PatternShape shape;
-  bool zeroSeen = false;
-  for (char c : pattern) {
-    if (c == '.' && !shape.hasPoint) {
-      shape.hasPoint = true;
-    } else if (c == '0' || c == '#') {
-      if (shape.hasPoint) {
-        ++shape.maxDecimals;
-        if (c == '0') shape.minDecimals = shape.maxDecimals;
-      } else {
-        ++shape.integerSlots;
-        zeroSeen = zeroSeen || c == '0';
-        if (zeroSeen) ++shape.minIntegerDigits;
-      }
-    }
-  }
-  return shape;
-}
-
 // The 7-digit value rounded, halves away from zero, at the last decimal of
-// the pattern: `count` digits starting at place 10^top, zeros below them.
+// the pattern: `count` digits from place 10^top down, the last one not zero;
+// every other place holds a zero.
 struct FixedDigits {
   int top = 0;
   int count = 0;  // 0 when the value shows as zero
   char digits[8] = {};
 
-  char At(int place) const {
-    const int i = top - place;
-    return i >= 0 && i < count ? digits[i] : '0';
-  }
   int IntegerDigits() const { return count > 0 && top >= 0 ? top + 1 : 0; }
+  int Decimals() const { return count > 0 ? std::max(0, count - 1 - top) : 0; }
 };
 
 FixedDigits RoundAt(const SevenDigits& s, int decimals) {
@@ -104,28 +142,107 @@ FixedDigits RoundAt(const SevenDigits& s, int decimals) {
   const int keep = s.exponent + 1 + decimals;  // digits at places >= 10^-decimals
   if (keep < 0) return f;
   f.top = s.exponent;
-  if (keep >= 7) {
-    f.count = 7;
-    for (int i = 0; i < 7; ++i) f.digits[i] = s.digits[i];
-    return f;
+  f.count = std::min(keep, 7);
+  std::memcpy(f.digits, s.digits, f.count);
+  if (keep < 7 && s.digits[keep] >= '5') {
+    int i = keep - 1;
+    while (i >= 0 && f.digits[i] == '9') --i;
+    if (i >= 0) {
+      ++f.digits[i];
+      f.count = i + 1;
+    } else {  // all nines, or nothing kept: the carry opens a new leading digit
+      f.digits[0] = '1';
+      f.count = 1;
+      f.top = s.exponent + 1;
+    }
   }
-  f.count = keep;
-  for (int i = 0; i < keep; ++i) f.digits[i] = s.digits[i];
-  if (s.digits[keep] < '5') {
-    while (f.count > 0 && f.digits[f.count - 1] == '0') --f.count;
-    return f;
-  }
-  int i = keep - 1;
-  while (i >= 0 && f.digits[i] == '9') --i;
-  if (i >= 0) {
-    ++f.digits[i];
-    f.count = i + 1;
-  } else {  // all nines, or nothing kept: the carry opens a new leading digit
-    f.digits[0] = '1';
-    f.count = 1;
-    f.top = s.exponent + 1;
-  }
+  while (f.count > 0 && f.digits[f.count - 1] == '0') --f.count;
   return f;
+}
+
+// Writes the digits of places 10^high down to 10^low; nothing when high < low.
+// A plain loop: the runs are a few characters, too short for memset and memcpy.
+char* PutPlaces(char* p, const FixedDigits& f, int high, int low) {
+  const int top = f.top;
+  const auto count = static_cast<unsigned>(f.count);
+  for (int place = high; place >= low; --place) {
+    const auto i = static_cast<unsigned>(top - place);
+    *p++ = i < count ? f.digits[i] : '0';
+  }
+  return p;
+}
+
+// A pattern cut into runs of literal text, integer slots, the point and
+// decimal slots ("0" and "#" are slots; the first "." is the point).
+struct PatternRun {
+  enum class Kind : unsigned char { Literal, Integer, Point, Decimal };
+  Kind kind;
+  int first;   // offset in the pattern, or index of the run's first slot
+  int length;  // characters or slots
+};
+
+struct CompiledPattern {
+  std::string text;
+  std::vector<PatternRun> runs;
+  int integerSlots = 0;
+  int minIntegerDigits = 0;  // slots from the first integer "0" on
+  int maxDecimals = 0;
+  int minDecimals = 0;       // decimals up to the last "0" after the point
+  // The sign and the integer digits beyond the slots go before this run: the
+  // first integer run, else the point, else the end.
+  std::size_t leadingRun = 0;
+};
+
+CompiledPattern Compile(std::string_view pattern) {
+  CompiledPattern c;
+  c.text = pattern;
+  bool pointSeen = false;
+  bool integerZeroSeen = false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char ch = pattern[i];
+    const bool slot = ch == '0' || ch == '#';
+    PatternRun::Kind kind = PatternRun::Kind::Literal;
+    int first = static_cast<int>(i);
+    if (slot && !pointSeen) {
+      kind = PatternRun::Kind::Integer;
+      first = c.integerSlots++;
+      integerZeroSeen = integerZeroSeen || ch == '0';
+      if (integerZeroSeen) ++c.minIntegerDigits;
+    } else if (slot) {
+      kind = PatternRun::Kind::Decimal;
+      first = c.maxDecimals++;
+      if (ch == '0') c.minDecimals = c.maxDecimals;
+    } else if (ch == '.' && !pointSeen) {
+      kind = PatternRun::Kind::Point;
+      pointSeen = true;
+    }
+    if (!c.runs.empty() && c.runs.back().kind == kind && kind != PatternRun::Kind::Point) {
+      ++c.runs.back().length;
+    } else {
+      c.runs.push_back({kind, first, 1});
+    }
+  }
+  const auto firstOfKind = [&](PatternRun::Kind kind) {
+    return std::find_if(c.runs.begin(), c.runs.end(),
+                        [kind](const PatternRun& r) { return r.kind == kind; });
+  };
+  auto lead = firstOfKind(PatternRun::Kind::Integer);
+  if (lead == c.runs.end()) lead = firstOfKind(PatternRun::Kind::Point);
+  c.leadingRun = static_cast<std::size_t>(lead - c.runs.begin());
+  return c;
+}
+
+// Reports apply a handful of patterns to every value of a long series.
+const CompiledPattern& CompiledFor(std::string_view pattern) {
+  thread_local std::array<CompiledPattern, 8> cache;
+  thread_local std::size_t next = 0;
+  for (const CompiledPattern& c : cache) {
+    if (c.text == pattern) return c;
+  }
+  CompiledPattern& slot = cache[next];
+  next = (next + 1) % cache.size();
+  slot = Compile(pattern);
+  return slot;
 }
 
 }  // namespace
@@ -174,44 +291,48 @@ std::string SingleText(float value) { return SingleText(value, UserDecimalSepara
 std::string PatternText(double value, std::string_view pattern, char decimalSeparator) {
   std::string out;
   if (NonFinite(value, out)) return out;
-  const PatternShape shape = ShapeOf(pattern);
+  const CompiledPattern& c = CompiledFor(pattern);
   const SevenDigits s = ToSevenDigits(value);
-  const FixedDigits f = RoundAt(s, shape.maxDecimals);
+  const FixedDigits f = RoundAt(s, c.maxDecimals);
+  const int integerDigits = std::max(f.IntegerDigits(), c.minIntegerDigits);
+  const int decimals = std::max(f.Decimals(), c.minDecimals);
 
-  const int integerDigits = std::max(f.IntegerDigits(), shape.minIntegerDigits);
-  int decimals = shape.maxDecimals;
-  while (decimals > shape.minDecimals && f.At(-decimals) == '0') --decimals;
+  // Locals, because every store through p may alias the pattern's fields.
+  const int integerSlots = c.integerSlots;
+  const PatternRun* const runs = c.runs.data();
+  const std::size_t runCount = c.runs.size();
+  const std::size_t leadingRun = c.leadingRun;
   const bool minus = s.negative && f.count > 0;
 
-  out.reserve(pattern.size() + 2 + std::max(0, integerDigits - shape.integerSlots));
-  // The sign and the digits that do not fit the slots go at the first slot.
-  auto appendLeading = [&] {
-    if (minus) out += '-';
-    for (int place = integerDigits - 1; place >= shape.integerSlots; --place) {
-      out += f.At(place);
+  out.resize(pattern.size() + 1 + std::max(0, integerDigits - integerSlots));
+  char* p = out.data();
+  for (std::size_t i = 0; i <= runCount; ++i) {
+    if (i == leadingRun) {
+      if (minus) *p++ = '-';
+      p = PutPlaces(p, f, integerDigits - 1, integerSlots);
     }
-  };
-  int integerSlot = 0;
-  int decimalSlot = 0;
-  bool inDecimals = false;
-  for (char c : pattern) {
-    const bool slot = c == '0' || c == '#';
-    if (slot && !inDecimals) {
-      if (integerSlot == 0) appendLeading();
-      const int place = shape.integerSlots - 1 - integerSlot++;
-      if (place < integerDigits) out += f.At(place);
-    } else if (slot) {
-      if (decimalSlot < decimals) out += f.At(-1 - decimalSlot);
-      ++decimalSlot;
-    } else if (c == '.' && !inDecimals) {
-      inDecimals = true;
-      if (shape.integerSlots == 0) appendLeading();
-      if (decimals > 0) out += decimalSeparator;
-    } else {
-      out += c;
+    if (i == runCount) break;
+    const PatternRun run = runs[i];
+    switch (run.kind) {
+      case PatternRun::Kind::Literal:
+        for (int j = 0; j < run.length; ++j) *p++ = pattern[run.first + j];
+        break;
+      case PatternRun::Kind::Integer: {
+        const int high = integerSlots - 1 - run.first;
+        p = PutPlaces(p, f, std::min(high, integerDigits - 1), high - run.length + 1);
+        break;
+      }
+      case PatternRun::Kind::Point:
+        if (decimals > 0) *p++ = decimalSeparator;
+        break;
+      case PatternRun::Kind::Decimal: {
+        const int shown = std::min(run.length, decimals - run.first);
+        p = PutPlaces(p, f, -1 - run.first, -run.first - shown);
+        break;
+      }
     }
   }
-  if (shape.integerSlots == 0 && !shape.hasPoint) appendLeading();
+  out.resize(static_cast<std::size_t>(p - out.data()));
   return out;
 }
 

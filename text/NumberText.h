@@ -22,7 +22,11 @@ std::string SingleText(float value, char decimalSeparator);
 std::string SingleText(float value);
 
 // Applies a pattern such as "00", "000", "00.00000", "###0.0000",
-// "0.0#########", "#0.00" to the value.
+// "0.0#########", "#0.00" to the value. Digits beyond the integer slots go
+// before the first one, after the minus sign; the separator is left out when
+// no decimal is shown; characters other than "0", "#" and the first "." are
+// copied as they stand ("  00" gives two blanks and two digits).
+// Infinity and NaN give "Infinity", "-Infinity" and "NaN" in both forms.
 std::string PatternText(double value, std::string_view pattern, char decimalSeparator);
 std::string PatternText(double value, std::string_view pattern);
 

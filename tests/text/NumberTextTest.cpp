@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,7 +20,7 @@ struct SingleCase {
   const char* expected;
 };
 
-TEST(SingleText, GeneralForm) {
+TEST(NumberText, SingleTextGeneralForm) {
   const SingleCase cases[] = {
       {0.0f, "0"},
       {-0.0f, "0"},
@@ -59,7 +66,7 @@ struct PatternCase {
   const char* expected;
 };
 
-TEST(PatternText, LaysOutTheSevenDigitValue) {
+TEST(NumberText, PatternLaysOutTheSevenDigitValue) {
   const PatternCase cases[] = {
       {7, "000", "007"},
       {1234, "000", "1234"},
@@ -109,7 +116,7 @@ TEST(PatternText, LaysOutTheSevenDigitValue) {
   }
 }
 
-TEST(PatternText, RoundsTwice) {
+TEST(NumberText, PatternRoundsTwice) {
   // First to 7 significant digits on the exact value (true ties to even),
   // then the 7-digit decimal at the last shown digit, halves away from zero.
   const PatternCase cases[] = {
@@ -135,7 +142,7 @@ TEST(PatternText, RoundsTwice) {
   }
 }
 
-TEST(PatternText, ZeroHasNoMinusSign) {
+TEST(NumberText, PatternZeroHasNoMinusSign) {
   const PatternCase cases[] = {
       {-0.0, "0.00", "0.00"},
       {-0.00001, "0.00", "0.00"},
@@ -149,10 +156,70 @@ TEST(PatternText, ZeroHasNoMinusSign) {
   }
 }
 
-TEST(PatternText, NonFiniteValues) {
+TEST(NumberText, PatternNonFiniteValues) {
   EXPECT_EQ(text::PatternText(std::numeric_limits<double>::infinity(), "0.00", '.'), "Infinity");
   EXPECT_EQ(text::PatternText(-std::numeric_limits<double>::infinity(), "0.00", '.'), "-Infinity");
   EXPECT_EQ(text::PatternText(std::numeric_limits<double>::quiet_NaN(), "0.00", '.'), "NaN");
+}
+
+// The 7 digits printf gives for "%.6e": the exact binary value rounded, true
+// ties to even (glibc rounds on the exact value).
+double PrintfSevenDigits(double value) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.6e", value);
+  return std::strtod(buf, nullptr);
+}
+
+// Doubles that are exact ties at the 7th digit: c / 2^j with c odd and c * 5^j
+// of 8 digits, and 8-digit integers ending in 5 times powers of ten; also
+// their neighbours one unit in the last place away.
+std::vector<double> TiesAndNeighbours(std::mt19937_64& random) {
+  std::vector<double> ties;
+  for (int j = 1; j <= 11; ++j) {
+    const std::int64_t fives = std::llround(std::pow(5.0, j));
+    std::uniform_int_distribution<std::int64_t> odd((10'000'000 / fives) / 2, (99'999'999 / fives - 1) / 2);
+    for (int n = 0; n < 40; ++n) {
+      const std::int64_t c = 2 * odd(random) + 1;
+      if (c * fives >= 10'000'000) ties.push_back(std::ldexp(static_cast<double>(c), -j));
+    }
+  }
+  std::uniform_int_distribution<std::int64_t> seven(1'000'000, 9'999'999);
+  for (int q = 0; q <= 8; ++q) {
+    for (int n = 0; n < 40; ++n) ties.push_back((seven(random) * 10 + 5) * std::pow(10.0, q));
+  }
+  std::vector<double> values;
+  for (double t : ties) {
+    for (double v : {t, std::nextafter(t, 0.0), std::nextafter(t, 1e300)}) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  return values;
+}
+
+TEST(NumberText, SevenDigitsAgreeWithPrintfOnExactValues) {
+  std::mt19937_64 random(20240611);
+  std::vector<double> values = TiesAndNeighbours(random);
+  ASSERT_EQ(PrintfSevenDigits(1234567.5), 1234568.0);  // a tie among them
+  std::uniform_int_distribution<std::uint64_t> mantissa(0, (std::uint64_t{1} << 52) - 1);
+  std::uniform_int_distribution<std::uint64_t> anyExponent(0, 2046);
+  std::uniform_int_distribution<std::uint64_t> usualExponent(1023 - 40, 1023 + 70);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t exponent = i % 2 == 0 ? anyExponent(random) : usualExponent(random);
+    values.push_back(std::bit_cast<double>(exponent << 52 | mantissa(random)) * (i % 3 == 0 ? -1 : 1));
+  }
+  // Enough decimals to show all 7 digits of any double.
+  const std::string everyDigit = "0.0" + std::string(340, '#');
+  for (double v : values) {
+    const std::string shown = text::PatternText(v, everyDigit, '.');
+    ASSERT_EQ(std::strtod(shown.c_str(), nullptr), PrintfSevenDigits(v)) << shown;
+  }
+  std::uniform_int_distribution<std::uint32_t> floatBits(0, 0x7F7FFFFF);  // finite
+  for (int i = 0; i < 20000; ++i) {
+    const float f = std::bit_cast<float>(floatBits(random)) * (i % 2 == 0 ? -1.0f : 1.0f);
+    const std::string shown = text::SingleText(f, '.');
+    ASSERT_EQ(std::strtod(shown.c_str(), nullptr), PrintfSevenDigits(f)) << shown;
+  }
 }
 
 TEST(NumberText, DecimalSeparator) {
@@ -172,7 +239,7 @@ TEST(NumberText, DefaultSeparatorIsTheLocales) {
   EXPECT_EQ(text::PatternText(2.5, "0.00"), "2.50");
 }
 
-TEST(HexDump, BlankAndUpperCaseCodeWithoutLeadingZeros) {
+TEST(NumberText, HexDumpBlankAndUpperCaseCodeWithoutLeadingZeros) {
   EXPECT_EQ(text::HexDump(""), "");
   EXPECT_EQ(text::HexDump(std::string("\0P\xFF", 3)), " 0 50 FF");
   EXPECT_EQ(text::HexDump("\x0A\x10\x7F"), " A 10 7F");
