@@ -1,0 +1,169 @@
+// The GCD file writer of clsGcdCalcs.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "gait/clsGcdCalcs.h"
+#include "text/NumberText.h"
+#include "text/Strings.h"
+
+namespace gait {
+
+namespace {
+
+// Downstream readers expect a period whatever the user's locale.
+constexpr char kGcdDecimalSeparator = '.';
+constexpr std::string_view kValuePattern = "0.0###########";
+constexpr std::string_view kC3dEnding = ".C3D";
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+// The single nearest 0.001: moments are written in these units.
+constexpr float kMomentFactor = 0.001f;
+
+constexpr GcdCurveRow kCurveTable[] = {
+    {"WristAngles", "", {"WristFlexExt", "WristUlRadDeviation", ""}, 1.0f},
+    {"ElbowAngles", "", {"ElbowFlexExt", "", "ElbowProSup"}, 1.0f},
+    {"HeadAngles", "", {"HeadFlexExt", "HeadLateralBend", "HeadRotation"}, 1.0f},
+    {"ShoulderAngles", "", {"ShoulderFlexExt", "ShoulderAbAdduct", "ShoulderRotation"}, 1.0f},
+    {"TrunkAngles", "SpineAngles", {"TrunkFlexExt", "TrunkLateralBend", "TrunkRotation"}, 1.0f},
+    {"TrunkAbsAngles", "ThoraxAngles", {"TrunkFlexExtAbs", "TrunkLateralBendAbs", "TrunkRotationAbs"}, 1.0f},
+    {"PelvisAnglesRab", "", {"PelvicTiltRab", "PelvicObliquityRab", "PelvicRotationRab"}, 1.0f},
+    {"PelvisAnglesBaker", "", {"PelvicTiltBaker", "PelvicObliquityBaker", "PelvicRotationBaker"}, 1.0f},
+    {"AbsAnkleAngle", "", {"AnkleFlexExtAbs", "", ""}, 1.0f},
+    {"PelvisAngles", "", {"PelvicTilt", "PelvicObliquity", "PelvicRotation"}, 1.0f},
+    {"HipAngles", "", {"HipFlexExt", "HipAbAdduct", "HipRotation"}, 1.0f},
+    {"KneeAngles", "", {"KneeFlexExt", "KneeValgVar", "KneeRotation"}, 1.0f},
+    {"AnkleAngles", "", {"DorsiPlanFlex", "", "FootRotation"}, 1.0f},
+    {"FootProgressAngles", "", {"", "", "FootProgression"}, 1.0f},
+    {"TIBA", "", {"TibiaTilt", "TibiaObliquity", "TibiaRotation"}, 1.0f},
+    {"ANKA", "", {"AnkleComplexDorsiPlanFlex", "AnkleComplexValgVar", "AnkleComplexRotation"}, 1.0f},
+    {"HFGA", "", {"HindFootTilt", "HindFootObliquity", ""}, 1.0f},
+    {"MDFA", "", {"MidFootDorsiPlanFlex", "MidFootSupPron", "MidFootAbAdduct"}, 1.0f},
+    {"FFGA", "", {"ForeFootTilt", "", ""}, 1.0f},
+    {"HLXA", "", {"HalDorsiPlanFlex", "HalValgVar", ""}, 1.0f},
+    {"Supination", "", {"LeftSupination", "RightSupination", ""}, 1.0f},
+    {"Skew", "", {"LeftSkew", "RightSkew", ""}, 1.0f},
+    {"HipMoment", "", {"HipFlexExtMoment", "HipAbAdductMoment", "HipRotationMoment"}, kMomentFactor},
+    {"KneeMoment", "", {"KneeFlexExtMoment", "KneeValgVarMoment", "KneeRotationMoment"}, kMomentFactor},
+    {"AnkleMoment", "", {"DorsiPlanFlexMoment", "FootAbAdductMoment", "FootRotationMoment"}, kMomentFactor},
+    {"HipPower", "", {"", "", "HipPower"}, 1.0f},
+    {"KneePower", "", {"", "", "KneePower"}, 1.0f},
+    {"AnklePower", "", {"", "", "AnklePower"}, 1.0f},
+};
+
+std::string ValueText(float value) { return text::PatternText(value, kValuePattern, kGcdDecimalSeparator); }
+
+// Writes the bytes under a temporary name beside the file, then renames it
+// into place; on any failure the temporary is removed and the reason given.
+GcdWriteResult PutFileInPlace(const std::string& fileName, const std::string& bytes) {
+    const std::string temporary = fileName + std::string(kTemporaryEnding);
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) return {false, std::strerror(errno)};
+    const auto lastError = [] { return errno != 0 ? errno : EIO; };
+    int error = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0) error = lastError();
+    if (std::fclose(out) != 0 && error == 0) error = lastError();
+    std::error_code ec;
+    if (error == 0) std::filesystem::rename(temporary, fileName, ec);
+    if (error == 0 && !ec) return {true, ""};
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return {false, error != 0 ? std::strerror(error) : ec.message()};
+}
+
+}  // namespace
+
+std::span<const GcdCurveRow> GcdCurveTable() { return kCurveTable; }
+
+std::string GcdFileName(const std::string& c3dPath, int side, int number) {
+    const std::size_t n = c3dPath.size();
+    const bool c3dEnding = n >= kC3dEnding.size() && text::Upper(c3dPath.substr(n - kC3dEnding.size())) == kC3dEnding;
+    const std::string base = c3dEnding ? c3dPath.substr(0, n - kC3dEnding.size()) : c3dPath;
+    return base + "-" + clsGcdCalcs::SideName(side).substr(0, 1) + std::to_string(number) + ".gcd";
+}
+
+bool clsGcdCalcs::FileExists(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+GcdWriteResult clsGcdCalcs::WriteStrideGcdFile(dialogs::MessageBoxService& boxes, void* owner, int strideIndex,
+                                               bool& yesToAll, bool& cancelled, std::string& fileName) {
+    const c3d::ValidStride& s = Stride(strideIndex);
+    const std::string side = SideName(s.Side);
+    fileName = GcdFileName(Trial().Trial().OpenC3dFileSpec, s.Side, s.Number);
+    if (!yesToAll && FileExists(fileName)) {
+        int noTimeOut = 0;
+        const std::string answer = dialogs::MsgBoxPlus(
+            boxes, owner, dialogs::kButtonsYesNoCancel, "Writing GCD file",
+            "The GCD file named '" + fileName +
+                "' already exists.  Other GCD files for other cycles or the other limb may also exist.  Do you wish "
+                "to overwrite this file or all these files?",
+            dialogs::kIconQuestion, "Yes", "Yes to All", "Cancel", noTimeOut);
+        if (answer == "Yes to All") yesToAll = true;
+        if (answer == "Cancel") {
+            cancelled = true;
+            return {false, ""};
+        }
+    }
+    return WriteGcdFile(fileName, strideIndex, "!" + side, side[0]);
+}
+
+GcdWriteResult clsGcdCalcs::WriteGcdFile(const std::string& fileName, int strideIndex, const std::string& keyPrefix,
+                                         char sideLetter) {
+    text::StringSink file;
+    for (const char* line : {"#!DST-0.1 GCD Tarnwick PhD 1.00", "$Gender", "NotSpecified", "$Age"})
+        file.WriteOutput(line);
+    file.WriteOutput(text::PatternText(0.0, "#0.00", kGcdDecimalSeparator));
+
+    const StrideMeasures m = GetStrideMeasures(strideIndex);
+    const std::pair<const char*, float> values[] = {
+        {"StrideTime", m.Stridetime},
+        {"Cadence", m.Cadence},
+        {"StePTime", m.StepTimePct},
+        {"OppositeFootOff", m.OppositeFootOffPct},
+        {"OppositeFootContact", m.OppositeFootStrikePct},
+        {"FootOff", m.SameFootOffPct},
+        {"SingleSupport", m.SingleSupportPct},
+        {"DoubleSupport", m.DoubleSupportPct},
+        {"StrideLength", m.StrideLength},
+        {"StePLength", m.StepLength},
+        {"Speed", m.Speed},
+    };
+    for (const auto& [key, value] : values) {
+        file.WriteOutput(keyPrefix + key);
+        file.WriteOutput(ValueText(value));
+    }
+    file.WriteOutput("!VideoRate");
+    file.WriteOutput(ValueText(m.VideoRate));
+
+    const int axis = m.ProgressionAxis;
+    const int other = axis % 2 + 1;
+    for (const GcdCurveRow& row : kCurveTable)
+        WriteCurveSections(file, strideIndex, keyPrefix, sideLetter, axis, other, 3, row);
+    return PutFileInPlace(fileName, file.Text());
+}
+
+void clsGcdCalcs::WriteCurveSections(text::ReportSink& file, int strideIndex, const std::string& keyPrefix,
+                                     char sideLetter, int firstComponent, int secondComponent, int thirdComponent,
+                                     const GcdCurveRow& row) {
+    std::string name = sideLetter + std::string(row.Label);
+    if (splines_.PointIndex(name) == 0) {
+        name = sideLetter + std::string(row.AlternativeLabel);
+        if (splines_.PointIndex(name) == 0) return;
+    }
+    const NormalizedCurve curve = GetNormalizedCurve(name, strideIndex);
+    const int components[] = {firstComponent, secondComponent, thirdComponent};
+    for (std::size_t column = 0; column < row.Keys.size(); ++column) {
+        if (row.Keys[column].empty()) continue;
+        file.WriteOutput(keyPrefix + std::string(row.Keys[column]));
+        for (const NormalizedSample& sample : curve)
+            file.WriteOutput(ValueText(static_cast<float>(
+                static_cast<double>(GetComponent(sample, components[column])) * row.Factor)));
+    }
+}
+
+}  // namespace gait

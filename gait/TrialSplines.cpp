@@ -1,0 +1,34 @@
+#include "gait/TrialSplines.h"
+
+#include "text/Strings.h"
+
+namespace gait {
+
+const SplineCurve* PointSplines::Component(int component) const {
+    switch (component) {
+        case 1: return &X;
+        case 2: return &Y;
+        case 3: return &Z;
+        default: return nullptr;
+    }
+}
+
+int TrialSplines::PointIndex(std::string_view label) {
+    const auto [at, added] = indices_.try_emplace(text::NameKey(label), 0);
+    if (added) at->second = trial_.FindPointLabel(label);
+    return at->second;
+}
+
+const PointSplines& TrialSplines::Point(int pointIndex) {
+    const auto [at, added] = points_.try_emplace(pointIndex);
+    if (added) {
+        const c3d::PointSeries series = trial_.GetPointSeries(pointIndex);
+        const int frames = trial_.Header().PointFrameCount;
+        at->second.X = BuildSpline(series, frames, 1);
+        at->second.Y = BuildSpline(series, frames, 2);
+        at->second.Z = BuildSpline(series, frames, 3);
+    }
+    return at->second;
+}
+
+}  // namespace gait

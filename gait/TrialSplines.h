@@ -1,0 +1,41 @@
+#pragma once
+// Label lookups and fitted splines of one open trial, kept for the length of
+// one command. The trial is read-only while it is open, so a spline fitted
+// once serves every stride; each one is exactly what BuildSpline gives for
+// the label's whole series.
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "c3d/modKelvane.h"
+#include "gait/modCubicSpline.h"
+
+namespace gait {
+
+// The X, Y and Z splines of one point through every frame of the trial.
+struct PointSplines {
+    SplineCurve X, Y, Z;
+    // Component 1, 2 or 3; nullptr for any other.
+    const SplineCurve* Component(int component) const;
+};
+
+class TrialSplines {
+public:
+    explicit TrialSplines(const c3d::modKelvane& trial) : trial_(trial) {}
+    TrialSplines(const TrialSplines&) = delete;
+    TrialSplines& operator=(const TrialSplines&) = delete;
+
+    const c3d::modKelvane& Trial() const { return trial_; }
+    // FindPointLabel of the label: 0 when the trial has no such point.
+    int PointIndex(std::string_view label);
+    // The splines of point 1..PointLabelCount, fitted on first use.
+    const PointSplines& Point(int pointIndex);
+
+private:
+    const c3d::modKelvane& trial_;
+    std::unordered_map<std::string, int> indices_;  // by the label's compare form
+    std::map<int, PointSplines> points_;
+};
+
+}  // namespace gait
