@@ -1,0 +1,36 @@
+#pragma once
+// A realistic walking trial at 100 Hz: heel and toe markers that stand still
+// in stance and swing forward, model outputs (joint angles, moments, powers)
+// that follow each foot's gait cycle, a force plate and EMG channels at 10
+// samples per frame, and an EVENT group whose strikes and foot offs match the
+// marker motion. The same options always give the same bytes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/c3dwriter/C3dWriter.h"
+
+namespace samplegen {
+
+struct TrialOptions {
+    int frames = 1000;  // 10 s at 100 Hz
+    // LTOE, RTOE, LHEE, RHEE, then the model outputs, then body markers M001, M002, ...
+    int points = 16;
+    // FX1 .. MZ1 of one force plate, then EMG channels.
+    int analogChannels = 8;
+    bool integerStorage = false;  // 16-bit words with a scale that fits the data; reals otherwise
+    c3dwriter::Processor processor = c3dwriter::Processor::Intel;
+    // Filler parameters (group PROCESSING) that grow the parameter section.
+    int extraParameters = 0;
+};
+
+inline constexpr float kFrameRate = 100;
+inline constexpr int16_t kAnalogSamplesPerFrame = 10;
+
+// Empty when the options can be written; otherwise what is wrong with them.
+std::string OptionsProblem(const TrialOptions& options);
+
+// The whole trial ready to Build(); the options must have no problem.
+c3dwriter::C3dWriter MakeWalkingTrial(const TrialOptions& options);
+
+}  // namespace samplegen

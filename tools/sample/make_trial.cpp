@@ -1,0 +1,71 @@
+// make_trial: writes a realistic walking trial as a C3D file (see WalkingTrial.h).
+//
+// The bundled sample is this tool's output with the default options; regenerate it with
+//   cmake --build build --target make_trial && build/tools/sample/make_trial samples/walk_sample.c3d
+// Other trials, e.g. long ones for benchmarks:
+//   make_trial OUT.c3d --frames 30000 --points 60 --analog-channels 16 --integer
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tools/sample/WalkingTrial.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: make_trial OUTPUT.c3d [--frames N] [--points N] [--analog-channels N] [--integer] [--dec]\n"
+    "                  [--extra-parameters N]\n"
+    "  defaults: 1000 frames at 100 Hz, 16 points, 8 analog channels, reals, Intel\n";
+
+int Usage(const std::string& problem) {
+    if (!problem.empty()) std::fprintf(stderr, "make_trial: %s\n", problem.c_str());
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+bool ParseCount(const char* text, int& value) {
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || n < 0 || n > 1000000) return false;
+    value = static_cast<int>(n);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    samplegen::TrialOptions options;
+    std::string output;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        int* count = arg == "--frames"             ? &options.frames
+                     : arg == "--points"           ? &options.points
+                     : arg == "--analog-channels"  ? &options.analogChannels
+                     : arg == "--extra-parameters" ? &options.extraParameters
+                                                   : nullptr;
+        if (count) {
+            if (i + 1 >= argc || !ParseCount(argv[++i], *count)) return Usage(arg + " needs a whole number");
+        } else if (arg == "--integer") {
+            options.integerStorage = true;
+        } else if (arg == "--dec") {
+            options.processor = c3dwriter::Processor::Dec;
+        } else if (arg.starts_with("-") || !output.empty()) {
+            return Usage("unexpected argument " + arg);
+        } else {
+            output = arg;
+        }
+    }
+    if (output.empty()) return Usage("");
+    if (const std::string problem = samplegen::OptionsProblem(options); !problem.empty()) return Usage(problem);
+
+    const std::vector<uint8_t> bytes = samplegen::MakeWalkingTrial(options).Build();
+    std::ofstream out(output, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "make_trial: cannot write %s\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}
