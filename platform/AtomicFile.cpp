@@ -1,0 +1,89 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Creates a fresh file beside the target; the name holds the process id so
+// that two starts in one folder never share a temporary file.
+int CreateTemporary(const std::string& target, mode_t mode, std::string& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool Publish(const std::string& temporary, const std::string& target, bool replace) {
+    if (replace) return ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    // File systems without the no-replace rename: a hard link fails as well
+    // when the target exists.
+    if (::link(temporary.c_str(), target.c_str()) != 0) return false;
+    ::unlink(temporary.c_str());
+    return true;
+}
+
+// Writes through `fill` into a temporary file and publishes it; cleans up on failure.
+template <typename Fill>
+bool WriteThroughTemporary(const std::string& target, mode_t mode, bool replace, Fill fill) {
+    std::string temporary;
+    const int fd = CreateTemporary(target, mode, temporary);
+    if (fd < 0) return false;
+    const bool filled = fill(fd);
+    const bool closed = ::close(fd) == 0;
+    if (filled && closed && Publish(temporary, target, replace)) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace) {
+    return WriteThroughTemporary(target, 0666, replace, [&](int fd) { return WriteAll(fd, bytes); });
+}
+
+bool CopyFileAtomically(const std::string& source, const std::string& target) {
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat info {};
+    bool copied = false;
+    if (::fstat(in, &info) == 0 && S_ISREG(info.st_mode)) {
+        copied = WriteThroughTemporary(target, 0600, true, [&](int out) {
+            std::vector<uint8_t> buffer(1 << 16);
+            for (;;) {
+                const ssize_t n = ::read(in, buffer.data(), buffer.size());
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return false;
+                if (n == 0) break;
+                if (!WriteAll(out, std::span(buffer.data(), static_cast<std::size_t>(n)))) return false;
+            }
+            const struct timespec times[2] = {{0, UTIME_NOW}, info.st_mtim};
+            return ::fchmod(out, info.st_mode & 0777) == 0 && ::futimens(out, times) == 0;
+        });
+    }
+    ::close(in);
+    return copied;
+}
+
+}  // namespace platform
