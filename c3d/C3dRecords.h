@@ -172,13 +172,15 @@ struct FrameEventTag {
     int32_t EventType = kEventOther;
 };
 
+// File positions of the frame data are 64-bit: a long trial with wide frames
+// runs past what 32 bits can address.
 struct PointSample {
     float X = 0;
     float Y = 0;
     float Z = 0;
     float Time = 0;
-    int32_t NextFramePosition = 0;
-    int32_t NextPointPosition = 0;
+    int64_t NextFramePosition = 0;
+    int64_t NextPointPosition = 0;
     int32_t EventType = kEventOther;
     int32_t EventSide = kSideNone;
 };
@@ -186,7 +188,7 @@ struct PointSample {
 struct AnalogSample {
     OneBased<float> Values;
     float Time = 0;
-    int32_t NextFramePosition = 0;
+    int64_t NextFramePosition = 0;
     int32_t EventType = kEventOther;
     int32_t EventSide = kSideNone;
 };

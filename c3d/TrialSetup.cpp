@@ -80,8 +80,8 @@ int modKelvane::TrialSetupStage() {
     h.WalkEndTime = static_cast<float>(
         static_cast<double>(static_cast<float>(int32_t{h.LastPointFrameNumber} - 1)) * h.TimeBetweenFrames);
 
-    state_.Events = TrialEvents{};
-    state_.FrameEvents.Clear();
+    DetectGaitEvents();
+    BuildFrameEventList();
     return kOpenOk;
 }
 

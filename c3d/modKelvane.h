@@ -77,4 +77,10 @@ void TrimInPlace(std::string& s);
 // Round half to even, as the format's real-to-whole conversions do.
 long long RoundHalfEven(double value);
 
+// Orders the first count events by Time in place with an exchange sort; it is
+// not stable, and the reports show the order it leaves equal times in.
+void SortEventsByTime(int count, OneBased<GaitEvent>& events);
+// 1 gives 2, 2 gives 1, any other side 0.
+int32_t OppositeSide(int32_t side);
+
 }  // namespace c3d

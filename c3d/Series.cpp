@@ -1,0 +1,173 @@
+// Label lookup and the frame data of one point or one analog channel. Every
+// value is read from the mapped file at its own position, so a series costs
+// no system call per value and decodes nothing but the label asked for.
+#include <algorithm>
+
+#include "c3d/modKelvane.h"
+#include "text/Strings.h"
+
+namespace c3d {
+
+namespace {
+
+// Where the values of the data section lie. Lengths and positions are 64-bit:
+// a frame may be longer than 32767 bytes and a long trial may pass 2 GB.
+struct DataLayout {
+    int64_t first = 0;        // position of frame 1
+    int64_t frameLength = 0;  // F
+    int64_t width = 0;        // w: 2 for integers, 4 for reals
+    int64_t sampleStep = 0;   // R: bytes from one sample of a channel to its next
+    bool integers = false;
+};
+
+DataLayout LayoutOf(const C3dHeader& h) {
+    DataLayout d;
+    d.integers = h.DataStoredAsIntegerOrSingle == 1;
+    d.first = h.SeekPtrForFirstFrameData;
+    d.width = d.integers ? 2 : 4;
+    // A negative analog count holds no values: the frame is never shorter than its points.
+    const int64_t analogValues = std::max<int64_t>(h.AnalogValuesPerFrame, 0);
+    d.frameLength = 4 * d.width * h.PointLabelCount + d.width * analogValues;
+    d.sampleStep = RoundHalfEven(static_cast<double>(h.AnalogChannelsCount) * static_cast<double>(d.width));
+    return d;
+}
+
+// 1-based frame of a position in the data section; 0 when the file has no frame layout.
+int64_t FrameOf(const DataLayout& d, int64_t position) {
+    return d.frameLength > 0 ? (position - d.first) / d.frameLength + 1 : 0;
+}
+
+float FrameTime(const C3dHeader& h, int64_t frame) {
+    return static_cast<float>(static_cast<double>(frame - 1) * (1.0 / h.PointFrameRate) + h.WalkStartTime);
+}
+
+// One stored value as it stands: the signed word, or the real converted from its processor format.
+float StoredValue(const modKelvane& trial, const DataLayout& d, int64_t position) {
+    return d.integers ? static_cast<float>(trial.Trial().C3dFile.ReadInt16(position)) : trial.ReadReal(position);
+}
+
+float Coordinate(const modKelvane& trial, const DataLayout& d, int64_t position) {
+    const float stored = StoredValue(trial, d, position);
+    return d.integers ? static_cast<float>(static_cast<double>(stored) * trial.Header().ScaleFactor) : stored;
+}
+
+PointSample DecodePoint(const modKelvane& trial, const DataLayout& d, int64_t position, int64_t frame,
+                        int64_t point) {
+    const C3dHeader& h = trial.Header();
+    PointSample s;
+    s.X = Coordinate(trial, d, position);
+    s.Y = Coordinate(trial, d, position + d.width);
+    s.Z = Coordinate(trial, d, position + 2 * d.width);
+    s.Time = FrameTime(h, frame);
+    s.NextFramePosition = frame == h.PointFrameCount ? 0 : position + d.frameLength;
+    s.NextPointPosition = point == h.PointLabelCount ? 0 : position + 4 * d.width;
+    return s;
+}
+
+// The channel's samples of one frame, the first at the position; the position
+// is left past the last sample read.
+AnalogSample DecodeAnalog(const modKelvane& trial, const DataLayout& d, int64_t& position, int64_t frame) {
+    const C3dHeader& h = trial.Header();
+    AnalogSample s;
+    s.Values.Resize(static_cast<std::size_t>(std::max<int16_t>(h.AnalogSamplesPerChannel, 0)));
+    s.NextFramePosition = frame == h.PointFrameCount ? 0 : position + d.frameLength;
+    s.Time = FrameTime(h, frame);
+    for (float& value : s.Values) {
+        value = StoredValue(trial, d, position);
+        position += d.sampleStep;
+    }
+    return s;
+}
+
+// Later tags overwrite earlier ones on a shared frame; a tag off the series is ignored.
+template <typename Sample>
+void ApplyFrameEvents(const OneBased<FrameEventTag>& tags, OneBased<Sample>& series) {
+    for (const FrameEventTag& tag : tags) {
+        if (!series.Has(tag.Frame)) continue;
+        Sample& s = series(static_cast<std::size_t>(tag.Frame));
+        s.EventType = tag.EventType;
+        s.EventSide = tag.EventSide;
+    }
+}
+
+int FindLabel(const OneBased<std::string>& labels, long long count, std::string_view label) {
+    const std::string key = text::NameKey(label);
+    const long long n = std::min<long long>(count, labels.Count());
+    for (long long i = 1; i <= n; ++i)
+        if (text::Upper(labels(static_cast<std::size_t>(i))) == key) return static_cast<int>(i);
+    return 0;
+}
+
+}  // namespace
+
+int modKelvane::FindPointLabel(std::string_view label) const {
+    return FindLabel(state_.PointLabels, state_.Header.PointLabelCount, label);
+}
+
+int modKelvane::FindAnalogLabel(std::string_view label) const {
+    return FindLabel(state_.AnalogLabels, RoundHalfEven(state_.Header.AnalogChannelsCount), label);
+}
+
+PointSample modKelvane::ReadPointFrame(int64_t position) const {
+    const DataLayout d = LayoutOf(state_.Header);
+    if (d.frameLength <= 0) return PointSample{};
+    const int64_t point = ((position - d.first) % d.frameLength) / (4 * d.width) + 1;
+    return DecodePoint(*this, d, position, FrameOf(d, position), point);
+}
+
+AnalogSample modKelvane::ReadAnalogFrame(int64_t& position) const {
+    const DataLayout d = LayoutOf(state_.Header);
+    return DecodeAnalog(*this, d, position, FrameOf(d, position));
+}
+
+PointSeries modKelvane::GetPointSeries(int pointIndex) const {
+    const C3dHeader& h = state_.Header;
+    if (pointIndex < 1 || pointIndex > h.PointLabelCount || h.PointFrameCount < 1) return {};
+    const DataLayout d = LayoutOf(h);
+    PointSeries series(static_cast<std::size_t>(h.PointFrameCount));
+    int64_t position = d.first + (pointIndex - 1) * 4 * d.width;
+    for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame, position += d.frameLength)
+        series(static_cast<std::size_t>(frame)) = DecodePoint(*this, d, position, frame, pointIndex);
+    return series;
+}
+
+PointSeries modKelvane::GetPointSeriesByLabel(std::string_view label) const {
+    return GetPointSeries(FindPointLabel(label));
+}
+
+PointSeries modKelvane::GetPointSeriesWithEvents(std::string_view label) const {
+    PointSeries series = GetPointSeriesByLabel(label);
+    ApplyFrameEvents(state_.FrameEvents, series);
+    return series;
+}
+
+AnalogSeries modKelvane::GetAnalogSeries(int channelIndex) const {
+    const C3dHeader& h = state_.Header;
+    if (!(channelIndex >= 1 && static_cast<float>(channelIndex) <= h.AnalogChannelsCount) || h.PointFrameCount < 1)
+        return {};
+    // A file that holds its data has more bytes than the series has values
+    // (every channel of a frame takes at least w bytes per sample); a header
+    // that promises more than that is not read.
+    const int64_t values = int64_t{h.PointFrameCount} * std::max<int16_t>(h.AnalogSamplesPerChannel, 0);
+    if (values > state_.C3dFile.Size()) return {};
+    const DataLayout d = LayoutOf(h);
+    AnalogSeries series(static_cast<std::size_t>(h.PointFrameCount));
+    const int64_t firstSample = d.first + 4 * d.width * h.PointLabelCount + (channelIndex - 1) * d.width;
+    for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame) {
+        int64_t position = firstSample + (frame - 1) * d.frameLength;
+        series(static_cast<std::size_t>(frame)) = DecodeAnalog(*this, d, position, frame);
+    }
+    return series;
+}
+
+AnalogSeries modKelvane::GetAnalogSeriesByLabel(std::string_view label) const {
+    return GetAnalogSeries(FindAnalogLabel(label));
+}
+
+AnalogSeries modKelvane::GetAnalogSeriesWithEvents(std::string_view label) const {
+    AnalogSeries series = GetAnalogSeriesByLabel(label);
+    ApplyFrameEvents(state_.FrameEvents, series);
+    return series;
+}
+
+}  // namespace c3d
