@@ -127,6 +127,8 @@ C3dWriter MakeWalkingTrial(const TrialOptions& o) {
     w.analog = AnalogFrames(gait, plate, rate, o.frames, w.analogSamplesPerChannel, o.analogChannels);
     w.scale = o.integerStorage ? IntegerScale(w.points) : -0.1f;
 
+    // Filler first: every lookup of the open then walks past it.
+    if (o.extraParameters > 0) w.AddGroup("PROCESSING", "Processing values");
     w.AddGroup("POINT", "3-D point parameters");
     if (o.analogChannels > 0) w.AddGroup("ANALOG", "Analog data parameters");
     w.AddStandardParameters(Column(points, &PointSpec::label), Column(channels, &ChannelSpec::label));
@@ -147,7 +149,6 @@ C3dWriter MakeWalkingTrial(const TrialOptions& o) {
     w.AddStrings("SUBJECTS", "MARKER_SETS", {"LowerLimb"});
     w.AddGroup("EVENT", "Gait events");
     AddEvents(w, gait, rate);
-    if (o.extraParameters > 0) w.AddGroup("PROCESSING", "Processing values");
     for (int i = 1; i <= o.extraParameters; ++i)
         w.AddReals("PROCESSING", "VALUE" + std::to_string(i), {static_cast<float>(i), 0.5f * static_cast<float>(i)});
     SetDataStart(w);
