@@ -36,6 +36,7 @@ struct Command {
 std::span<const Command> AllCommands();
 // Commands of each group of reports.
 std::span<const Command> HeaderCommands();
+std::span<const Command> ListingCommands();
 
 // Opens the file; on failure writes the code's message to stderr and returns
 // the exit status, else returns kExitOk.

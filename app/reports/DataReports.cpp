@@ -1,0 +1,126 @@
+#include "app/reports/DataReports.h"
+
+#include "text/NumberText.h"
+#include "text/Strings.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kNoTag = "                 ";
+constexpr std::size_t kPieceSize = 1 << 18;
+
+// Rows gathered into pieces of about kPieceSize bytes on their way to the sink.
+class Pieces {
+public:
+    explicit Pieces(text::ReportSink& out) : out_(out) { rows_.reserve(kPieceSize + 4096); }
+    ~Pieces() { Pass(); }
+    std::string& Rows() { return rows_; }
+    void PassWhenFull() {
+        if (rows_.size() >= kPieceSize) Pass();
+    }
+
+private:
+    void Pass() {
+        if (!rows_.empty()) out_.WriteOutput(rows_, true);
+        rows_.clear();
+    }
+    text::ReportSink& out_;
+    std::string rows_;
+};
+
+void AppendPattern(std::string& rows, double value, std::string_view pattern, char separator) {
+    rows += "  ";
+    rows += text::PatternText(value, pattern, separator);
+}
+
+void WriteLabelLine(std::string_view label, text::ReportSink& out) {
+    out.WriteOutput("Label: '" + text::Trim(label) + "'");
+}
+
+int32_t FrameNumber(const c3d::modKelvane& trial, int i) { return int32_t{trial.Header().FirstPointFrameNumber} + i - 1; }
+
+}  // namespace
+
+std::string PointDataRefusal(const c3d::modKelvane& trial, std::string_view label) {
+    return trial.PointLabelExists(label) ? "" : "point label not found";
+}
+
+std::string AnalogDataRefusal(const c3d::modKelvane& trial, std::string_view label) {
+    return trial.AnalogLabelExists(label) ? "" : "analog label not found";
+}
+
+std::string_view EventTag(int32_t eventType, int32_t eventSide) {
+    if (eventType == c3d::kEventOther) return kNoTag;
+    const bool left = eventSide == c3d::kSideLeft;
+    if (eventType == c3d::kEventFootStrike) return left ? "Left  Foot Strike" : "Right Foot Strike";
+    return left ? "Left  Foot Off   " : "Right Foot Off   ";
+}
+
+void WritePointDataRow(int32_t frameNumber, const c3d::PointSample& sample, char decimalSeparator, std::string& rows) {
+    AppendPattern(rows, frameNumber, "000", decimalSeparator);
+    AppendPattern(rows, sample.Time, "00.00000", decimalSeparator);
+    AppendPattern(rows, sample.X, "0000.0000", decimalSeparator);
+    AppendPattern(rows, sample.Y, "0000.0000", decimalSeparator);
+    AppendPattern(rows, sample.Z, "0000.0000", decimalSeparator);
+    rows += text::kLineEnd;
+}
+
+void WriteAnalogDataRows(int32_t& slice, int32_t frameNumber, const c3d::AnalogSample& sample, bool indent,
+                         char decimalSeparator, std::string& rows) {
+    const std::string frame = text::PatternText(frameNumber, "000", decimalSeparator);
+    const std::string time = text::PatternText(sample.Time, "00.00000", decimalSeparator);
+    for (int s = 1; s <= sample.Values.Count(); ++s) {
+        if (indent && s > 1) rows += kNoTag;
+        ++slice;
+        rows += "  ";
+        rows += frame;
+        AppendPattern(rows, slice, "0000", decimalSeparator);
+        rows += "  ";
+        rows += time;
+        AppendPattern(rows, sample.Values(static_cast<std::size_t>(s)), "0.00000000", decimalSeparator);
+        rows += text::kLineEnd;
+    }
+}
+
+void WritePointData(const c3d::modKelvane& trial, std::string_view label, bool tagEvents, text::ReportSink& out) {
+    const c3d::PointSeries series =
+        tagEvents ? trial.GetPointSeriesWithEvents(label) : trial.GetPointSeriesByLabel(label);
+    WriteLabelLine(label, out);
+    out.WriteOutput(tagEvents ? "All point data for label (PIG Event, Number, Time, X, Y, Z  [Sagittal{X or Y}, "
+                                "Coronal{X or Y}, Axial{Z} for angles OR side-to-side{X or Y}, forward-backward{X "
+                                "or Y}, vertical for points{Z}]):"
+                              : "All point data for label (Number, Time, X, Y, Z [Sagittal{X or Y}, Coronal{X or "
+                                "Y}, Axial{Z} for angles OR side-to-side{X or Y}, forward-backward{X or Y}, "
+                                "vertical for points{Z}]):");
+    const char separator = text::UserDecimalSeparator();
+    Pieces pieces(out);
+    for (int i = 1; i <= series.Count(); ++i) {
+        const c3d::PointSample& sample = series(static_cast<std::size_t>(i));
+        std::string& rows = pieces.Rows();
+        if (tagEvents) rows += EventTag(sample.EventType, sample.EventSide);
+        WritePointDataRow(FrameNumber(trial, i), sample, separator, rows);
+        pieces.PassWhenFull();
+    }
+    pieces.Rows() += text::kLineEnd;  // the closing empty line
+}
+
+void WriteAnalogData(const c3d::modKelvane& trial, std::string_view label, bool tagEvents, text::ReportSink& out) {
+    // The untagged report reads the same series and leaves its tags unshown.
+    const c3d::AnalogSeries series = trial.GetAnalogSeriesWithEvents(label);
+    WriteLabelLine(label, out);
+    out.WriteOutput("All analog data for label (Frame, Slice, Time, Value):");
+    const char separator = text::UserDecimalSeparator();
+    Pieces pieces(out);
+    int32_t slice = 0;
+    for (int i = 1; i <= series.Count(); ++i) {
+        const c3d::AnalogSample& sample = series(static_cast<std::size_t>(i));
+        std::string& rows = pieces.Rows();
+        if (tagEvents) rows += EventTag(sample.EventType, sample.EventSide);
+        WriteAnalogDataRows(slice, FrameNumber(trial, i), sample, tagEvents, separator, rows);
+        pieces.PassWhenFull();
+    }
+    pieces.Rows() += text::kLineEnd;
+}
+
+}  // namespace app

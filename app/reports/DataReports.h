@@ -1,0 +1,40 @@
+#pragma once
+// The point and analog data reports: every frame of one label, plain or with
+// the valid stride events tagged on their frames.
+//
+// Each report runs in two steps. The refusal comes first and touches no
+// output: when it is not empty ("point label not found", "analog label not
+// found"), the caller shows that text in place of the report and leaves the
+// output file alone. Otherwise the caller opens its output and runs the
+// writing step with the same label text.
+//
+// A report holds one series and passes its rows to the sink in large pieces
+// (each piece whole lines, written with noLineEnd), never one call per row.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "c3d/modKelvane.h"
+#include "text/ReportSink.h"
+
+namespace app {
+
+std::string PointDataRefusal(const c3d::modKelvane& trial, std::string_view label);
+std::string AnalogDataRefusal(const c3d::modKelvane& trial, std::string_view label);
+
+// tagEvents: the report that puts each frame's 17-character event tag in front of its rows.
+void WritePointData(const c3d::modKelvane& trial, std::string_view label, bool tagEvents, text::ReportSink& out);
+void WriteAnalogData(const c3d::modKelvane& trial, std::string_view label, bool tagEvents, text::ReportSink& out);
+
+// The 17-character tag of a frame's event; blanks when it has none.
+std::string_view EventTag(int32_t eventType, int32_t eventSide);
+
+// The rows of one frame, appended to rows with their line ends. frameNumber is
+// the file's number of the frame (FirstPointFrameNumber + i - 1).
+void WritePointDataRow(int32_t frameNumber, const c3d::PointSample& sample, char decimalSeparator, std::string& rows);
+// One row per sample; slice counts the rows of the whole report. With indent,
+// the rows after the first start with 17 blanks, under the caller's tag.
+void WriteAnalogDataRows(int32_t& slice, int32_t frameNumber, const c3d::AnalogSample& sample, bool indent,
+                         char decimalSeparator, std::string& rows);
+
+}  // namespace app

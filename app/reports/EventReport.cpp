@@ -1,0 +1,74 @@
+#include "app/reports/EventReport.h"
+
+#include <algorithm>
+
+#include "gait/clsGcdCalcs.h"
+#include "text/NumberText.h"
+#include "text/Strings.h"
+
+namespace app {
+
+namespace {
+
+void WriteEventList(std::string_view heading, const c3d::OneBased<c3d::GaitEvent>& events, int count,
+                    char separator, text::ReportSink& out) {
+    out.WriteOutput(heading);
+    for (int i = 1; i <= count && events.Has(i); ++i) {
+        const c3d::GaitEvent& e = events(static_cast<std::size_t>(i));
+        out.WriteOutput("    " + PadRight(gait::clsGcdCalcs::SideName(e.Side) + " " + EventTypeName(e.Type), 20) +
+                        "  " + text::PatternText(e.Time, "00.00000", separator));
+    }
+    out.WriteOutput("");
+}
+
+std::string StrideLine(const c3d::ValidStride& s, char separator) {
+    std::string line = "    " + PadRight(gait::clsGcdCalcs::SideName(s.Side), 7) +
+                       text::PatternText(s.Number, "00", separator);
+    for (float t : {s.StartStrikeTime, s.OppositeFootOffTime, s.OppositeFootStrikeTime, s.SameFootOffTime,
+                    s.StopStrikeTime})
+        line += "  " + text::PatternText(t, "00.00000", separator);
+    return line;
+}
+
+}  // namespace
+
+std::string EventTypeName(int32_t type) {
+    switch (type) {
+        case c3d::kEventFootStrike: return "Foot Strike";
+        case c3d::kEventFootOff: return "Foot Off";
+        default: return "Other";
+    }
+}
+
+std::string PadRight(std::string_view text, std::size_t width) {
+    const std::size_t last = text.find_last_not_of(' ');
+    const std::size_t used = last == std::string_view::npos ? 0 : last + 1;
+    if (used > width) return std::string(text);
+    return text::PadRight(text.substr(0, std::min(text.size(), width)), width);
+}
+
+void WriteStrikeOffEvents(const c3d::modKelvane& trial, text::ReportSink& out) {
+    const c3d::TrialEvents& e = trial.Trial().Events;
+    const char separator = text::UserDecimalSeparator();
+    out.WriteOutput("TotalCount:            " + std::to_string(e.TotalCount));
+    out.WriteOutput("SidedStrikeOffCount:   " + std::to_string(e.SidedStrikeOffCount));
+    out.WriteOutput("SidedGeneralCount:     " + std::to_string(e.SidedGeneralCount));
+    out.WriteOutput("NonSidedCount:         " + std::to_string(e.NonSidedCount));
+    out.WriteOutput("");
+    out.WriteOutput("ValidStrideCount:      " + std::to_string(e.ValidStrideCount));
+    out.WriteOutput("");
+    WriteEventList("SidedStrikeOffEvents (Side & Type, Time):", e.SidedStrikeOffEvents, e.SidedStrikeOffCount,
+                   separator, out);
+    WriteEventList("SidedGeneralEvents (Side & Type, Time):", e.SidedGeneralEvents, e.SidedGeneralCount, separator,
+                   out);
+    WriteEventList("NonSidedEvents (Side & Type, Time):", e.NonSidedEvents, e.NonSidedCount, separator, out);
+    out.WriteOutput(
+        "ValidStrides (Side, Number, StartStrikeTime, OppositeFootOffTime, OppositeFootStrikeTime, SameFootOffTime, "
+        "StopStrikeTime):");
+    for (int i = 1; i <= e.ValidStrideCount && e.ValidStrides.Has(i); ++i)
+        out.WriteOutput(StrideLine(e.ValidStrides(static_cast<std::size_t>(i)), separator));
+    out.WriteOutput("");
+    out.WriteOutput("");
+}
+
+}  // namespace app

@@ -1,0 +1,167 @@
+#include "app/reports/ParameterReports.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "text/NumberText.h"
+#include "text/Strings.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::size_t kIndexLabelWidth = 30;
+
+// Calls visit(record, its position) for each record of the section in file
+// order, until the end record, the last record, or visit returns false.
+template <typename Visit>
+void WalkSection(const c3d::modKelvane& trial, Visit visit) {
+    for (int32_t at = trial.Header().SeekPtrForFirstC3dParam; at != 0;) {
+        c3d::ParamRecord record = trial.ReadParamRecord(at);
+        if (record.GroupNumber == 0) return;
+        const int32_t position = std::exchange(at, record.NextPosition);
+        if (!visit(record, position)) return;
+    }
+}
+
+// The groups in file order and, for each group number, the positions of its
+// parameters in file order, wherever they stand: one walk serves every group.
+struct SectionOutline {
+    std::vector<c3d::ParamRecord> groups;
+    std::array<std::vector<int32_t>, 256> parameters;
+};
+
+SectionOutline OutlineSection(const c3d::modKelvane& trial) {
+    SectionOutline outline;
+    WalkSection(trial, [&outline](c3d::ParamRecord& record, int32_t position) {
+        if (record.Kind == c3d::kKindParameter) outline.parameters[record.GroupNumber].push_back(position);
+        if (record.Kind == c3d::kKindGroup) outline.groups.push_back(std::move(record));
+        return true;
+    });
+    return outline;
+}
+
+void PrintParameters(const c3d::modKelvane& trial, const std::vector<int32_t>& positions, text::ReportSink& out) {
+    for (int32_t at : positions) PrintParamRecord(trial.ReadParamRecord(at), out);
+}
+
+// One line per value, the last index changing fastest. The values are stored
+// with the first index fastest; a record whose values the file could not hold
+// has none and lists nothing here.
+template <typename T, typename Format>
+void PrintValues(const c3d::ParamRecord& r, std::string_view tag, int dimensions, const std::vector<T>& values,
+                 Format format, text::ReportSink& out) {
+    std::array<int, 7> size{};
+    std::size_t count = 1;
+    for (int d = 0; d < dimensions; ++d) {
+        size[d] = r.Dimension(d + 1);
+        count *= static_cast<std::size_t>(size[d]);
+    }
+    if (count != values.size()) return;
+    std::array<int, 7> index;
+    index.fill(1);
+    for (std::size_t n = 0; n < count; ++n) {
+        std::size_t flat = 0;
+        std::size_t stride = 1;
+        std::string label(tag);
+        for (int d = 0; d < dimensions; ++d) {
+            flat += static_cast<std::size_t>(index[d] - 1) * stride;
+            stride *= static_cast<std::size_t>(size[d]);
+            if (d > 0) label += ',';
+            label += std::to_string(index[d]);
+        }
+        label += ")                        ";
+        label.resize(kIndexLabelWidth);
+        out.WriteOutput("    " + label + format(values[flat]));
+        for (int d = dimensions - 1; d >= 0 && ++index[d] > size[d]; --d) index[d] = 1;
+    }
+}
+
+}  // namespace
+
+void PrintParamRecord(const c3d::ParamRecord& record, text::ReportSink& out) {
+    if (record.Kind == c3d::kKindGroup) {
+        out.WriteOutput(record.Name);
+        return;
+    }
+    out.WriteOutput("  " + record.Name);
+    const auto whole = [](auto value) { return std::to_string(value); };
+    switch (record.DataType) {
+        case c3d::kTypeChar:
+            PrintValues(record, "txt(", 6, record.CharValues, [](const std::string& v) { return "'" + v + "'"; },
+                        out);
+            break;
+        case c3d::kTypeByte: PrintValues(record, "byt(", 7, record.ByteValues, whole, out); break;
+        case c3d::kTypeInt: PrintValues(record, "int(", 7, record.IntValues, whole, out); break;
+        case c3d::kTypeReal: {
+            const char separator = text::UserDecimalSeparator();
+            PrintValues(record, "sng(", 7, record.RealValues,
+                        [separator](float v) { return text::SingleText(v, separator); }, out);
+            break;
+        }
+        default: break;
+    }
+}
+
+void WriteAllGroups(const c3d::modKelvane& trial, text::ReportSink& out) {
+    WalkSection(trial, [&out](const c3d::ParamRecord& record, int32_t) {
+        if (record.Kind == c3d::kKindGroup) PrintParamRecord(record, out);
+        return true;
+    });
+    for (int i = 0; i < 3; ++i) out.WriteOutput("");
+}
+
+void WriteAllGroupsAndAllParams(const c3d::modKelvane& trial, text::ReportSink& out) {
+    const SectionOutline outline = OutlineSection(trial);
+    for (const c3d::ParamRecord& group : outline.groups) {
+        PrintParamRecord(group, out);
+        PrintParameters(trial, outline.parameters[group.GroupNumber], out);
+    }
+    out.WriteOutput("");
+}
+
+void WritePointLabels(const c3d::modKelvane& trial, text::ReportSink& out) {
+    const char separator = text::UserDecimalSeparator();
+    const auto& labels = trial.PointLabels();
+    for (int i = 1; i <= trial.Header().PointLabelCount && labels.Has(i); ++i)
+        out.WriteOutput(text::PatternText(i, "000", separator) + "  " + labels(static_cast<std::size_t>(i)));
+}
+
+GroupLookup LookUpGroup(const c3d::modKelvane& trial, std::string_view groupText) {
+    const std::string key = text::NameKey(groupText);
+    GroupLookup lookup{"group not found", {}};
+    WalkSection(trial, [&](c3d::ParamRecord& record, int32_t) {
+        if (record.Kind != c3d::kKindGroup || text::Upper(record.Name) != key) return true;
+        lookup = {"", {std::move(record), {}}};
+        return false;
+    });
+    return lookup;
+}
+
+GroupLookup LookUpGroupAndParam(const c3d::modKelvane& trial, std::string_view groupText,
+                                std::string_view paramText) {
+    c3d::GroupAndParam found = trial.FindParameter(groupText, paramText);
+    if (found.Group.GroupNumber == 0) return {"neither group nor param found", {}};
+    return {"", std::move(found)};
+}
+
+void WriteMatchingGroupAndAllParams(const c3d::modKelvane& trial, const GroupLookup& lookup, text::ReportSink& out) {
+    if (!lookup.Refusal.empty()) return;
+    const c3d::ParamRecord& group = lookup.Records.Group;
+    PrintParamRecord(group, out);
+    PrintParameters(trial, OutlineSection(trial).parameters[group.GroupNumber], out);
+}
+
+void WriteMatchingGroupAndMatchingParam(const GroupLookup& lookup, text::ReportSink& out) {
+    if (!lookup.Refusal.empty()) return;
+    PrintParamRecord(lookup.Records.Group, out);
+    if (lookup.Records.Param.GroupNumber != 0) {
+        PrintParamRecord(lookup.Records.Param, out);
+    } else {
+        out.WriteOutput("");
+        out.WriteOutput("param not found");
+    }
+}
+
+}  // namespace app
