@@ -1,6 +1,7 @@
 #include "app/window/StartupActions.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,8 @@ bool StartupActions::Run(frmKelvane& window) const {
             ok = false;
         }
     }
+    // Let the click's layout and scroll bar changes settle before the picture.
+    QCoreApplication::processEvents();
     if (!screenshot.empty() && !window.grab().save(QString::fromLocal8Bit(screenshot.c_str()), "PNG")) {
         std::fprintf(stderr, "KELVANE_SCREENSHOT: could not save %s\n", screenshot.c_str());
         ok = false;

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -20,6 +19,7 @@
 #include "dialogs/qt/OpenFileDialog.h"
 #include "platform/DesktopFolder.h"
 #include "platform/qt/PlainMessage.h"
+#include "platform/qt/ReportPane.h"
 #include "platform/qt/TreeOps.h"
 #include "text/Strings.h"
 
@@ -211,10 +211,12 @@ void frmKelvane::BuildControls() {
     credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     credit->setWordWrap(true);
 
-    txt = new QPlainTextEdit(this);
+    txt = new platform::qt::ReportPane(this);
     txt->setObjectName("txt");
     place(*txt, {6720, 60, 7575, 11415});
-    platform::qt::SetUpOutputPane(*txt, kPanePoints);
+    QFont paneFont = txt->font();
+    paneFont.setPointSizeF(kPanePoints);
+    txt->setFont(paneFont);
 
     resize(Px(kDesignWidth), Px(kDesignHeight));
     tre->setFocus();

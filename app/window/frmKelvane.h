@@ -16,9 +16,12 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
+
+namespace platform::qt {
+class ReportPane;
+}
 
 namespace app {
 
@@ -93,7 +96,7 @@ private:
     int mlInitialTreHeight = 0;
 
     QTreeWidget* tre = nullptr;
-    QPlainTextEdit* txt = nullptr;
+    platform::qt::ReportPane* txt = nullptr;
     QCheckBox* chkOut = nullptr;
     QLineEdit* txtGroup = nullptr;
     QLineEdit* txtParam = nullptr;
