@@ -8,7 +8,8 @@ namespace cli {
 std::span<const Command> AllCommands() {
     static const std::vector<Command> all = [] {
         std::vector<Command> commands;
-        for (auto group : {HeaderCommands(), ListingCommands()}) commands.insert(commands.end(), group.begin(), group.end());
+        for (auto group : {HeaderCommands(), ListingCommands(), GaitCommands()})
+            commands.insert(commands.end(), group.begin(), group.end());
         return commands;
     }();
     return all;

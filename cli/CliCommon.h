@@ -22,6 +22,7 @@ inline constexpr int kExitOpenFailedBase = 10;  // plus the open result code
 struct Io {
     std::FILE* out = stdout;
     std::FILE* err = stderr;
+    std::FILE* in = stdin;  // answers to questions, when it is a terminal
 };
 
 using Args = std::span<const std::string>;
@@ -37,6 +38,7 @@ std::span<const Command> AllCommands();
 // Commands of each group of reports.
 std::span<const Command> HeaderCommands();
 std::span<const Command> ListingCommands();
+std::span<const Command> GaitCommands();
 
 // Opens the file; on failure writes the code's message to stderr and returns
 // the exit status, else returns kExitOk.

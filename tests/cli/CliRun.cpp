@@ -18,11 +18,13 @@ std::string Drain(std::FILE* stream) {
 }  // namespace
 
 CliResult RunCli(const std::vector<std::string>& args) {
-    cli::Io io{std::tmpfile(), std::tmpfile()};
+    // An empty input that is no terminal: no command waits for an answer.
+    cli::Io io{std::tmpfile(), std::tmpfile(), std::tmpfile()};
     CliResult result;
     result.status = cli::Dispatch(args, io);
     result.out = Drain(io.out);
     result.err = Drain(io.err);
+    std::fclose(io.in);
     return result;
 }
 

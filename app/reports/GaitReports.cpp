@@ -1,0 +1,99 @@
+#include "app/reports/GaitReports.h"
+
+#include <string>
+
+#include "text/NumberText.h"
+
+namespace app {
+
+namespace {
+
+std::string StrideHeading(int side, int number) {
+    return gait::clsGcdCalcs::SideName(side) + " Side #" + std::to_string(number);
+}
+
+std::string Time(float value) { return text::PatternText(value, "00.0000"); }
+
+}  // namespace
+
+void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out) {
+    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
+        const gait::StrideMeasures m = calcs.GetStrideMeasures(i);
+        out.WriteOutput(StrideHeading(m.Side, m.Number));
+        const std::pair<const char*, float> lines[] = {
+            {"    Stridetime:              ", m.Stridetime},
+            {"    Cadence:                 ", m.Cadence},
+            {"    StepTimePct:             ", m.StepTimePct},
+            {"    OppositeFootOffPct:      ", m.OppositeFootOffPct},
+            {"    OppositeFootStrikePct:   ", m.OppositeFootStrikePct},
+            {"    SameFootOffPct:          ", m.SameFootOffPct},
+            {"    SingleSupportPct:        ", m.SingleSupportPct},
+            {"    DoubleSupportPct:        ", m.DoubleSupportPct},
+            {"    StrideLength:            ", m.StrideLength},
+            {"    StepLength:              ", m.StepLength},
+            {"    Speed:                   ", m.Speed},
+            {"    VideoRate:               ", m.VideoRate},
+        };
+        for (const auto& [label, value] : lines) out.WriteOutput(label + text::SingleText(value));
+        out.WriteOutput("");
+    }
+    out.WriteOutput("");
+}
+
+std::string NormalizedCurvesRefusal(const c3d::modKelvane& trial, std::string_view label) {
+    if (!trial.PointLabelExists(label)) return "point label not found";
+    if (trial.Trial().Events.ValidStrideCount == 0) return "valid PIG events not found";
+    return "";
+}
+
+void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, std::string_view label, text::ReportSink& out) {
+    const auto& strides = calcs.Trial().Trial().Events.ValidStrides;
+    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
+        const c3d::ValidStride& s = strides(static_cast<std::size_t>(i));
+        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, i);
+        out.WriteOutput(std::string(label) + "  " + StrideHeading(s.Side, s.Number));
+        out.WriteOutput("     Opposite foot off time:    " + Time(s.OppositeFootOffTime));
+        out.WriteOutput("     Opposite foot strike time: " + Time(s.OppositeFootStrikeTime));
+        out.WriteOutput("     Same foot off time:        " + Time(s.SameFootOffTime));
+        out.WriteOutput(
+            "     (Frame#, Time, X, Y, Z [Sagittal{X or Y}, Coronal{X or Y}, Axial{Z} for angles OR side-to-side{X "
+            "or Y}, forward-backward{X or Y}, vertical for points{Z}])");
+        for (int j = 1; j <= gait::kCurveSamples; ++j) {
+            const gait::NormalizedSample& p = curve(static_cast<std::size_t>(j));
+            out.WriteOutput("  " + text::PatternText(j - 1, "00") + "  " + Time(p.Time) + "  " + Time(p.X) + "  " +
+                            Time(p.Y) + "  " + Time(p.Z));
+        }
+        out.WriteOutput("");
+    }
+    out.WriteOutput("");
+}
+
+std::string GcdFilesRefusal(const c3d::modKelvane& trial) {
+    return trial.Trial().Events.ValidStrideCount == 0 ? "No valid stride events were found." : "";
+}
+
+GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService& boxes, void* owner, bool& yesToAll,
+                           text::ReportSink& pane) {
+    GcdRunResult run;
+    bool cancelled = false;
+    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
+        std::string fileName;
+        const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(boxes, owner, i, yesToAll, cancelled, fileName);
+        if (cancelled) {
+            pane.WriteOutput("Cancelled.");
+            run.Cancelled = true;
+            return run;
+        }
+        if (result.Written) {
+            ++run.Written;
+            pane.WriteOutput("Output: " + fileName);
+        } else {
+            ++run.NotWritten;
+            pane.WriteOutput("Not written: " + fileName + " (" + result.Reason + ")");
+        }
+    }
+    pane.WriteOutput("Done.");
+    return run;
+}
+
+}  // namespace app

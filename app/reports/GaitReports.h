@@ -1,0 +1,40 @@
+#pragma once
+// The gait measure commands: the single-value measures and the normalized
+// curves of every valid stride as reports, and the GCD command's progress.
+//
+// A refusal (label missing, no strides) is decided before the report starts,
+// so the caller can show it without touching the report's output.
+#include <string>
+#include <string_view>
+
+#include "dialogs/MsgBoxPlus.h"
+#include "gait/clsGcdCalcs.h"
+#include "text/ReportSink.h"
+
+namespace app {
+
+void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out);
+
+// "point label not found", "valid PIG events not found", or "" when the
+// normalized report can run for the label as typed.
+std::string NormalizedCurvesRefusal(const c3d::modKelvane& trial, std::string_view label);
+// The label is written exactly as typed in every heading.
+void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, std::string_view label, text::ReportSink& out);
+
+// "No valid stride events were found." or "" when there are strides to write.
+std::string GcdFilesRefusal(const c3d::modKelvane& trial);
+
+struct GcdRunResult {
+    int Written = 0;
+    int NotWritten = 0;
+    bool Cancelled = false;
+};
+
+// Writes the GCD file of every valid stride and a line for each into the pane:
+// "Output: " and the name, or "Not written: " with the reason; "Cancelled."
+// ends the run at a Cancel, else "Done." follows the last stride. yesToAll is
+// in-out: once answered, it holds for the rest of the caller's run.
+GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService& boxes, void* owner, bool& yesToAll,
+                           text::ReportSink& pane);
+
+}  // namespace app

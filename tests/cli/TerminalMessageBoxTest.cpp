@@ -1,0 +1,74 @@
+// The command line's question box: answers typed on a terminal, and Cancel
+// without one.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "cli/TerminalMessageBox.h"
+
+namespace {
+
+struct Streams {
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    explicit Streams(const std::string& typed) {
+        std::fputs(typed.c_str(), in);
+        std::rewind(in);
+    }
+    ~Streams() {
+        std::fclose(in);
+        std::fclose(out);
+    }
+    std::string Shown() const {
+        std::string text;
+        std::rewind(out);
+        for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+        return text;
+    }
+};
+
+std::string Ask(cli::TerminalMessageBox& box) {
+    int noTimeOut = 0;
+    return dialogs::MsgBoxPlus(box, nullptr, dialogs::kButtonsYesNoCancel, "Writing GCD file", "Overwrite?",
+                               dialogs::kIconQuestion, "Yes", "Yes to All", "Cancel", noTimeOut);
+}
+
+TEST(TerminalMessageBox, TypedAnswersGiveTheirCaptions) {
+    const struct {
+        const char* typed;
+        const char* answer;
+        int questions;  // times the captions were shown
+    } cases[] = {
+        {"1\n", "Yes", 1},
+        {"2\n", "Yes to All", 1},
+        {"3\n", "Cancel", 1},
+        {"yes to all\n", "Yes to All", 1},
+        {"  CANCEL \r\n", "Cancel", 1},
+        {"y\n0\n1", "Yes", 3},
+        {"", "Cancel", 1},
+        {"4\n", "Cancel", 2},
+    };
+    for (const auto& k : cases) {
+        Streams s(k.typed);
+        cli::TerminalMessageBox box(s.in, s.out, true);
+        EXPECT_EQ(Ask(box), k.answer) << k.typed;
+        const std::string shown = s.Shown();
+        EXPECT_EQ(shown.rfind("Writing GCD file\nOverwrite?\n", 0), 0u) << shown;
+        int questions = 0;
+        for (std::size_t at = 0; (at = shown.find("  1) Yes  2) Yes to All  3) Cancel\n? ", at)) != std::string::npos;
+             ++at)
+            ++questions;
+        EXPECT_EQ(questions, k.questions) << k.typed;
+    }
+}
+
+TEST(TerminalMessageBox, WithoutATerminalEveryBoxIsCancelledUnread) {
+    Streams s("1\n");
+    cli::TerminalMessageBox box(s.in, s.out, false);
+    EXPECT_EQ(Ask(box), "Cancel");
+    EXPECT_EQ(s.Shown(), "");
+    EXPECT_EQ(std::fgetc(s.in), '1');
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Trials for the gait calculations: points that follow given functions of
+// time and an EVENT group of foot strikes and foot offs.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "c3d/modKelvane.h"
+#include "tests/support/TestFiles.h"
+#include "tools/c3dwriter/C3dWriter.h"
+
+namespace testsupport {
+
+using Xyz = std::array<float, 3>;
+
+struct TrackedPoint {
+    std::string label;
+    std::function<Xyz(double seconds)> at;
+};
+
+// A point standing at one place.
+TrackedPoint StillPoint(const std::string& label, Xyz place);
+
+// Reals at 100 Hz; frame k (from 1) lies at (k - 1) / 100 s.
+c3dwriter::C3dWriter GaitTrial(const std::vector<TrackedPoint>& points,
+                               const std::vector<c3dwriter::TrialEvent>& events, int frames = 300);
+
+// Left strike, right off, right strike, left off at 0, 10, 50 and 62 % of
+// each cycle from start, then a closing left strike: `cycles` left strides
+// and one right stride fewer.
+std::vector<c3dwriter::TrialEvent> AlternatingEvents(double start, double cycle, int cycles);
+
+// A trial written to a file of its own and opened.
+struct OpenedTrial {
+    TempDir dir;
+    std::string path;
+    c3d::modKelvane trial;
+    explicit OpenedTrial(const c3dwriter::C3dWriter& writer, const std::string& name = "walk.c3d");
+};
+
+}  // namespace testsupport
