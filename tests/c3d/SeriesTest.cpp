@@ -1,0 +1,275 @@
+// Label lookup and the point and analog series of the data section.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "c3d/modKelvane.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+using c3dwriter::C3dWriter;
+
+struct Opened {
+    testsupport::TempDir dir;
+    c3d::modKelvane trial;
+    int code;
+    explicit Opened(const std::vector<uint8_t>& bytes) : code(trial.OpenC3dFile(dir.Write("t.c3d", bytes))) {}
+    explicit Opened(const C3dWriter& w) : Opened(w.Build()) {}
+    int64_t First() const { return trial.Header().SeekPtrForFirstFrameData; }
+};
+
+// SmallTrial's points: X = 100 (p - 1) + (k - 1), Y = 10 (k - 1), Z = 1.5 (p - 1) for point p in frame k.
+float X(int p, int k) { return 100.0f * (p - 1) + (k - 1); }
+float Y(int k) { return 10.0f * (k - 1); }
+float Z(int p) { return 1.5f * (p - 1); }
+
+// SmallTrial with 4 analog channels of 10 samples, stored as 16-bit integers:
+// channel c, sample s of frame k holds 1000 (k - 1) + 10 (s - 1) + (c - 1).
+C3dWriter AnalogTrial() {
+    C3dWriter w = testsupport::SmallTrial();
+    w.scale = 0.1f;
+    w.analogChannels = 4;
+    w.analogSamplesPerChannel = 10;
+    for (int k = 0; k < w.frameCount; ++k)
+        for (int s = 0; s < 10; ++s)
+            for (int c = 0; c < 4; ++c) w.analog.push_back(1000.0f * k + 10.0f * s + c);
+    w.RemoveParameter("POINT", "SCALE");
+    w.AddReals("POINT", "SCALE", {0.1f});
+    w.AddStrings("ANALOG", "LABELS", {"EMG1", "EMG2", "EMG3", "EMG4"});
+    w.AddStrings("ANALOG", "DESCRIPTIONS", {"a", "b", "c", "d"});
+    return w;
+}
+
+TEST(Series, LabelsMatchTrimmedAndInAnyCase) {
+    C3dWriter w = testsupport::SmallTrial();
+    w.pointCount = 4;
+    w.RemoveParameter("POINT", "LABELS");
+    w.AddStrings("POINT", "LABELS", {"LHEE", "L TOE", "RHEE", "lhee"});
+    Opened o(w);
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    const struct {
+        const char* typed;
+        int index;
+    } cases[] = {{"LHEE", 1}, {"  lhee ", 1}, {"rHee", 3}, {"l toe", 2}, {"LTOE", 0}, {"", 0}, {"RHEE2", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(o.trial.FindPointLabel(c.typed), c.index) << c.typed;
+        EXPECT_EQ(o.trial.PointLabelExists(c.typed), c.index != 0) << c.typed;
+    }
+}
+
+TEST(Series, PointSeriesWalksEveryFrameOfOnePoint) {
+    Opened o(testsupport::SmallTrial());
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    const int64_t frameLength = 3 * 16;
+    for (int p = 1; p <= 3; ++p) {
+        const c3d::PointSeries series = o.trial.GetPointSeries(p);
+        ASSERT_EQ(series.Count(), 5);
+        for (int k = 1; k <= 5; ++k) {
+            const c3d::PointSample& s = series(k);
+            const int64_t position = o.First() + (k - 1) * frameLength + (p - 1) * 16;
+            EXPECT_EQ(s.X, X(p, k));
+            EXPECT_EQ(s.Y, Y(k));
+            EXPECT_EQ(s.Z, Z(p));
+            EXPECT_EQ(s.Time, static_cast<float>((k - 1) * (1.0 / 100.0f)));
+            EXPECT_EQ(s.NextFramePosition, k == 5 ? 0 : position + frameLength);
+            EXPECT_EQ(s.NextPointPosition, p == 3 ? 0 : position + 16);
+            EXPECT_EQ(s.EventType, 0);
+            EXPECT_EQ(s.EventSide, 0);
+        }
+    }
+    const c3d::PointSample third = o.trial.ReadPointFrame(o.First() + 2 * frameLength + 2 * 16);
+    EXPECT_EQ(third.X, X(3, 3));
+    EXPECT_EQ(third.NextPointPosition, 0);
+    EXPECT_EQ(third.NextFramePosition, o.First() + 3 * frameLength + 2 * 16);
+    for (int index : {0, -1, 4}) EXPECT_TRUE(o.trial.GetPointSeries(index).Empty()) << index;
+    EXPECT_TRUE(o.trial.GetPointSeriesByLabel("RTOE").Empty());
+    EXPECT_EQ(o.trial.GetPointSeriesByLabel(" ltoe ")(2).X, X(3, 2));
+}
+
+TEST(Series, StorageKindsAndProcessors) {
+    const struct {
+        c3dwriter::Processor processor;
+        float scale;
+    } cases[] = {{c3dwriter::Processor::Intel, -0.1f},
+                 {c3dwriter::Processor::Dec, -0.1f},
+                 {c3dwriter::Processor::Intel, 0.1f},
+                 {c3dwriter::Processor::Dec, 0.1f}};
+    for (const auto& c : cases) {
+        C3dWriter w = testsupport::SmallTrial(c.processor);
+        w.scale = c.scale;
+        w.RemoveParameter("POINT", "SCALE");
+        w.AddReals("POINT", "SCALE", {c.scale});
+        w.points[0] = 25.0f;  // X of point 1 in frame 1: the word 250 when scaled by 0.1
+        Opened o(w);
+        ASSERT_EQ(o.code, c3d::kOpenOk) << c.scale;
+        const c3d::PointSeries series = o.trial.GetPointSeries(3);
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_FLOAT_EQ(series(k).X, X(3, k)) << c.scale;
+            EXPECT_FLOAT_EQ(series(k).Y, Y(k)) << c.scale;
+            EXPECT_FLOAT_EQ(series(k).Z, Z(3)) << c.scale;
+        }
+        EXPECT_EQ(o.trial.GetPointSeries(1)(1).X, 25.0f) << c.scale;
+    }
+}
+
+TEST(Series, OneFrameFile) {
+    C3dWriter w = testsupport::SmallTrial();
+    w.frameCount = 1;
+    Opened o(w);
+    const c3d::PointSeries series = o.trial.GetPointSeries(1);
+    ASSERT_EQ(series.Count(), 1);
+    EXPECT_EQ(series(1).NextFramePosition, 0);
+    EXPECT_EQ(series(1).NextPointPosition, o.First() + 16);
+}
+
+TEST(Series, AnalogChannelSamplesLieOneFrameRowApart) {
+    Opened o(AnalogTrial());
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    ASSERT_EQ(o.trial.FindAnalogLabel(" emg3"), 3);
+    const c3d::AnalogSeries series = o.trial.GetAnalogSeriesByLabel("EMG3");
+    ASSERT_EQ(series.Count(), 5);
+    for (int k = 1; k <= 5; ++k) {
+        ASSERT_EQ(series(k).Values.Count(), 10);
+        for (int s = 1; s <= 10; ++s) EXPECT_EQ(series(k).Values(s), 1000.0f * (k - 1) + 10.0f * (s - 1) + 2) << k;
+        EXPECT_EQ(series(k).Time, static_cast<float>((k - 1) * (1.0 / 100.0f)));
+    }
+    // Channel 3 of frame 2 starts 4 bytes after the frame's first analog word; its samples are 8 bytes apart.
+    const int64_t frameLength = 3 * 8 + 40 * 2;
+    const int64_t start = o.First() + frameLength + 3 * 8 + 4;
+    int64_t position = start;
+    const c3d::AnalogSample frame2 = o.trial.ReadAnalogFrame(position);
+    EXPECT_EQ(frame2.Values.Items(), series(2).Values.Items());
+    EXPECT_EQ(position, start + 10 * 8);
+    EXPECT_EQ(frame2.NextFramePosition, start + frameLength);
+    EXPECT_EQ(series(5).NextFramePosition, 0);
+
+    for (int index : {0, 5}) EXPECT_TRUE(o.trial.GetAnalogSeries(index).Empty()) << index;
+    EXPECT_EQ(o.trial.FindAnalogLabel("EMG5"), 0);
+}
+
+TEST(Series, TrialWithoutAnalogFindsNoAnalogLabel) {
+    Opened o(testsupport::SmallTrial());
+    EXPECT_FALSE(o.trial.AnalogLabelExists(""));
+    EXPECT_FALSE(o.trial.AnalogLabelExists("LHEE"));
+    EXPECT_TRUE(o.trial.GetAnalogSeries(1).Empty());
+}
+
+TEST(Series, TheLabelBeyondAFractionalChannelCountHasAnEmptySeries) {
+    // 7 analog values of 2 samples: 3.5 channels, four labels.
+    C3dWriter w = AnalogTrial();
+    w.analogSamplesPerChannel = 2;
+    std::vector<uint8_t> bytes = w.Build();
+    bytes[4] = 7;
+    bytes[5] = 0;
+    Opened o(bytes);
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    ASSERT_EQ(o.trial.Header().AnalogChannelsCount, 3.5f);
+    EXPECT_EQ(o.trial.FindAnalogLabel("EMG4"), 4);
+    EXPECT_TRUE(o.trial.GetAnalogSeriesByLabel("EMG4").Empty());
+    EXPECT_TRUE(o.trial.GetAnalogSeriesWithEvents("EMG4").Empty());
+    EXPECT_EQ(o.trial.GetAnalogSeriesByLabel("EMG3").Count(), 5);
+}
+
+TEST(Series, ADataSectionThatEndsEarlyReadsZeros) {
+    c3dwriter::Layout layout;
+    std::vector<uint8_t> bytes = testsupport::SmallTrial().Build(&layout);
+    // Frame 5 keeps only the X of point 2.
+    bytes.resize(layout.dataOffset + 4 * 48 + 16 + 4);
+    Opened o(bytes);
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    const c3d::PointSeries series = o.trial.GetPointSeries(2);
+    ASSERT_EQ(series.Count(), 5);
+    EXPECT_EQ(series(4).Y, Y(4));
+    EXPECT_EQ(series(5).X, X(2, 5));
+    EXPECT_EQ(series(5).Y, 0.0f);
+    EXPECT_EQ(series(5).Z, 0.0f);
+    EXPECT_EQ(o.trial.GetPointSeries(3)(5).X, 0.0f);
+}
+
+TEST(Series, FramesLongerThan32767BytesReadCorrectly) {
+    // 2100 points of 16 bytes: 33600 bytes a frame.
+    C3dWriter w;
+    w.pointCount = 2100;
+    w.frameCount = 3;
+    for (int k = 0; k < 3; ++k)
+        for (int p = 0; p < 2100; ++p)
+            for (float v : {static_cast<float>(p), static_cast<float>(k), 0.5f, 0.0f}) w.points.push_back(v);
+    w.AddStandardParameters({});
+    Opened o(w);
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    const c3d::PointSeries series = o.trial.GetPointSeries(2100);
+    ASSERT_EQ(series.Count(), 3);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(series(k).X, 2099.0f);
+        EXPECT_EQ(series(k).Y, static_cast<float>(k - 1));
+    }
+    EXPECT_EQ(series(2).NextFramePosition, o.First() + 2 * 33600 + 2099 * 16);
+}
+
+TEST(Series, TaggedSeriesShowTheLaterOfTwoEventsOnOneFrame) {
+    // A left strike at 1.0051 s and a right off at 1.0149 s both fall on frame 102.
+    C3dWriter w = testsupport::SmallTrial();
+    w.frameCount = 300;
+    w.AddEvents({{"Left", "Foot Strike", 1.0051f},
+                 {"Right", "Foot Off", 1.0149f},
+                 {"Right", "Foot Strike", 1.5f},
+                 {"Left", "Foot Off", 1.62f},
+                 {"Left", "Foot Strike", 2.0f}});
+    Opened o(w);
+    ASSERT_EQ(o.trial.Trial().Events.ValidStrideCount, 1);
+    const c3d::PointSeries tagged = o.trial.GetPointSeriesWithEvents("LHEE");
+    ASSERT_EQ(tagged.Count(), 300);
+    EXPECT_EQ(tagged(102).EventType, c3d::kEventFootOff);
+    EXPECT_EQ(tagged(102).EventSide, c3d::kSideRight);
+    EXPECT_EQ(tagged(101).EventType, c3d::kEventOther);
+    EXPECT_EQ(tagged(151).EventType, c3d::kEventFootStrike);
+    EXPECT_EQ(tagged(151).EventSide, c3d::kSideRight);
+    EXPECT_EQ(o.trial.GetPointSeriesByLabel("LHEE")(102).EventType, c3d::kEventOther);
+    EXPECT_TRUE(o.trial.GetPointSeriesWithEvents("NOPE").Empty());
+}
+
+TEST(Series, OneTrialInFourEncodingsReadsAlike) {
+    // c3d.org sample 1: the same trial written by Intel and DEC, as integers and as reals.
+    const std::string folder = KELVANE_SHARED_DATA;
+    c3d::modKelvane pi, vi, pr, vr;
+    ASSERT_EQ(pi.OpenC3dFile(folder + "/c3dorg01_Eb015pi.c3d"), c3d::kOpenOk);
+    ASSERT_EQ(vi.OpenC3dFile(folder + "/c3dorg01_Eb015vi.c3d"), c3d::kOpenOk);
+    ASSERT_EQ(pr.OpenC3dFile(folder + "/c3dorg01_Eb015pr.c3d"), c3d::kOpenOk);
+    ASSERT_EQ(vr.OpenC3dFile(folder + "/c3dorg01_Eb015vr.c3d"), c3d::kOpenOk);
+    const float halfStep = pi.Header().ScaleFactor / 2;
+    for (int p = 1; p <= pi.Header().PointLabelCount; p += 5) {
+        const auto a = pi.GetPointSeries(p), b = vi.GetPointSeries(p), c = pr.GetPointSeries(p), d = vr.GetPointSeries(p);
+        ASSERT_EQ(a.Count(), 450);
+        for (int k = 1; k <= 450; k += 7) {
+            EXPECT_EQ(a(k).X, b(k).X);
+            EXPECT_EQ(c(k).Z, d(k).Z);
+            EXPECT_NEAR(a(k).Y, c(k).Y, halfStep) << p << " " << k;
+        }
+    }
+    const auto ai = pi.GetAnalogSeries(2), ar = vr.GetAnalogSeries(2);
+    ASSERT_EQ(ai.Count(), 450);
+    for (int k = 1; k <= 450; k += 11) EXPECT_EQ(ai(k).Values.Items(), ar(k).Values.Items()) << k;
+}
+
+TEST(Series, EveryPublicFileGivesFullSeries) {
+    for (const auto& path : testsupport::SharedDataFiles()) {
+        c3d::modKelvane trial;
+        if (trial.OpenC3dFile(path) != c3d::kOpenOk) continue;
+        const c3d::C3dHeader& h = trial.Header();
+        EXPECT_EQ(trial.GetPointSeries(h.PointLabelCount).Count(), h.PointFrameCount) << path;
+        const auto channels = static_cast<int>(h.AnalogChannelsCount);
+        if (channels >= 1) {
+            const auto series = trial.GetAnalogSeries(channels);
+            EXPECT_EQ(series.Count(), h.PointFrameCount) << path;
+            if (!series.Empty()) {
+                EXPECT_EQ(series(1).Values.Count(), h.AnalogSamplesPerChannel) << path;
+            }
+        }
+    }
+}
+
+}  // namespace
