@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -19,17 +21,15 @@ std::string ProgramFilePath() {
 }
 
 bool StartProgram(const std::string& path, const std::vector<std::string>& extraEnvironment) {
+    const auto isReplaced = [&](std::string_view entry) {
+        return std::any_of(extraEnvironment.begin(), extraEnvironment.end(), [&](const std::string& extra) {
+            const auto nameEnd = extra.find('=') + 1;
+            return entry.substr(0, nameEnd) == std::string_view(extra).substr(0, nameEnd);
+        });
+    };
     std::vector<std::string> entries;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string current(*entry);
-        const auto replaced = [&](const std::string& extra) {
-            const auto equals = extra.find('=');
-            return current.compare(0, equals + 1, extra, 0, equals + 1) == 0;
-        };
-        bool keep = true;
-        for (const auto& extra : extraEnvironment) keep = keep && !replaced(extra);
-        if (keep) entries.push_back(current);
-    }
+    for (char** entry = environ; *entry; ++entry)
+        if (!isReplaced(*entry)) entries.emplace_back(*entry);
     entries.insert(entries.end(), extraEnvironment.begin(), extraEnvironment.end());
 
     std::vector<char*> envp;

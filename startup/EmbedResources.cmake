@@ -28,7 +28,7 @@ macro(embed type path target_name)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
   string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n    " hex "${hex}")
   string(REPLACE " " "" resource_name "${target_name}")
-  string(APPEND arrays "const uint8_t kResource${index}[] = {\n    ${hex}};\n")
+  string(APPEND arrays "constexpr uint8_t kResource${index}[] = {\n    ${hex}};\n")
   string(APPEND entries "    {\"${type}\", \"${resource_name}\", kResource${index}},\n")
   math(EXPR index "${index} + 1")
 endmacro()
@@ -46,10 +46,10 @@ namespace startup {
 namespace {
 
 ${arrays}
-const EmbeddedResource kResources[] = {
+constexpr EmbeddedResource kResources[] = {
 ${entries}};
 
-const std::string_view kDependencyFiles[] = {
+constexpr std::string_view kDependencyFiles[] = {
 ${names}};
 
 }  // namespace
