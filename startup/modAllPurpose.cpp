@@ -50,23 +50,14 @@ bool Retry(const std::function<bool()>& attempt) {
     return false;
 }
 
-void ShowStartupMessage(dialogs::MessageBoxService& box, const std::string& text) {
-    dialogs::MsgBoxRequest request;
-    request.title = "Kelvane";
-    request.prompt = text;
-    request.captions = {"OK"};
-    bool timedOut = false;
-    box.Show(request, timedOut);
-}
-
 // The repair copy: replace the program file with itself and start it.
-bool RunRepairCopy(const StartupPaths& paths, dialogs::MessageBoxService& box) {
+bool RunRepairCopy(const StartupPaths& paths, const PlainMessage& showMessage) {
     Wait(kRepairCopyStartWaitMs);
     const std::string self = paths.folder + paths.programName;
     if (!Retry([&] { return platform::CopyFileAtomically(self, paths.programToRepair); }))
-        ShowStartupMessage(box, "Error copying program file.");
+        showMessage("Error copying program file.");
     else if (!Retry([&] { return StartHandedOver(paths.programToRepair); }))
-        ShowStartupMessage(box, "Error running main program file.");
+        showMessage("Error running main program file.");
     return false;
 }
 
@@ -127,12 +118,12 @@ StartupPaths MakeStartupPaths(std::string_view programFile, std::string_view ext
     return paths;
 }
 
-bool CheckDependencies(dialogs::MessageBoxService& box) {
+bool CheckDependencies(const PlainMessage& showMessage) {
     const std::string program = platform::ProgramFilePath();
     if (program.empty()) return true;
     const StartupPaths paths = MakeStartupPaths(program);
     if (FileExists(paths.marker)) return true;
-    if (paths.isRepairCopy) return RunRepairCopy(paths, box);
+    if (paths.isRepairCopy) return RunRepairCopy(paths, showMessage);
     return EnsureDependencies(paths);
 }
 

@@ -3,10 +3,10 @@
 // sure that the files it carries lie beside it, and when it had to write any,
 // hands over once to a repair copy of itself, which replaces the program file
 // and starts it again.
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "dialogs/MsgBoxPlus.h"
 #include "platform/ProgramFile.h"
 
 namespace startup {
@@ -40,10 +40,13 @@ struct StartupPaths {
 StartupPaths MakeStartupPaths(std::string_view programFile,
                               std::string_view extension = platform::kProgramExtension);
 
+// Shows a plain message box (OK button, title "Kelvane") and returns when it is closed.
+using PlainMessage = std::function<void(std::string_view message)>;
+
 // True: go on with the start. False: end the program now (a repair copy has
-// been started, or this is the repair copy and it has done its work). Its
-// two failure messages are shown through the box.
-bool CheckDependencies(dialogs::MessageBoxService& box);
+// been started, or this is the repair copy and it has done its work). The
+// repair copy's two failure messages are shown through showMessage.
+bool CheckDependencies(const PlainMessage& showMessage);
 
 // True when the path names an existing entry that is not a folder; any error gives False.
 bool FileExists(const std::string& path);

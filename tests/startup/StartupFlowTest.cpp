@@ -85,7 +85,7 @@ const FlowCase kFlowCases[] = {
     {"UnwritableFolderGoesOn", "kelvane", {{"kelvane", kProgram}}, {}, true, {"kelvane: go on"},
      {{"kelvane", kProgram}}, ProgramTime::kUnchanged},
     {"UnwritableFolderStopsTheRepairCopy", "kelvane_Fix", {{"kelvane", kOldProgram}, {"kelvane_Fix", kProgram}},
-     {}, true, {"kelvane_Fix: end", "kelvane_Fix: message: Kelvane: Error copying program file."},
+     {}, true, {"kelvane_Fix: end", "kelvane_Fix: message: Error copying program file."},
      {{"kelvane", kOldProgram}, {"kelvane_Fix", kProgram}}, ProgramTime::kUnchanged},
 };
 

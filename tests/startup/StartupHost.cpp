@@ -5,17 +5,15 @@
 
 #include <string>
 
-#include "dialogs/MsgBoxPlus.h"
 #include "platform/ProgramFile.h"
 #include "startup/modAllPurpose.h"
 
 int main() {
     // Named before the check: a repair copy is deleted while it ends.
     const std::string name = startup::MakeStartupPaths(platform::ProgramFilePath()).programName;
-    dialogs::ScriptedMessageBox box({}, dialogs::kResultOk);
-    const bool goOn = startup::CheckDependencies(box);
     std::string report;
-    for (const auto& request : box.Requests()) report += name + ": message: " + request.title + ": " + request.prompt + "\n";
+    const bool goOn = startup::CheckDependencies(
+        [&](std::string_view message) { report += name + ": message: " + std::string(message) + "\n"; });
     report += name + (goOn ? ": go on\n" : ": end\n");
     // One write, so that lines of processes sharing the pipe never interleave.
     return ::write(STDOUT_FILENO, report.data(), report.size()) == static_cast<ssize_t>(report.size()) && goOn ? 0 : 1;
