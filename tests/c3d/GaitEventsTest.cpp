@@ -12,6 +12,8 @@ namespace {
 
 using c3dwriter::C3dWriter;
 using c3dwriter::TrialEvent;
+using testsupport::LongWalk;
+using testsupport::WorkedExampleEvents;
 
 struct Opened {
     testsupport::TempDir dir;
@@ -20,24 +22,6 @@ struct Opened {
     explicit Opened(const C3dWriter& w) : code(trial.OpenC3dFile(dir.Write("t.c3d", w.Build()))) {}
     const c3d::TrialEvents& Events() const { return trial.Trial().Events; }
 };
-
-// A 100 Hz walk of 300 frames (0 to 2.99 s), numbered from firstFrame.
-C3dWriter Walk(const std::vector<TrialEvent>& events, int16_t firstFrame = 1) {
-    C3dWriter w = testsupport::SmallTrial();
-    w.frameCount = 300;
-    w.firstFrame = firstFrame;
-    w.RemoveParameter("POINT", "FRAMES");
-    w.AddInts("POINT", "FRAMES", {300});
-    if (!events.empty()) w.AddEvents(events);
-    return w;
-}
-
-// The seven sided events of the worked example, in file order left, then right.
-std::vector<TrialEvent> ExampleEvents(float rightOff = 1.10f) {
-    return {{"Left", "Foot Strike", 1.00f}, {"Left", "Foot Off", 1.62f},   {"Left", "Foot Strike", 2.00f},
-            {"Right", "Foot Off", rightOff}, {"Right", "Foot Strike", 1.50f}, {"Right", "Foot Off", 2.10f},
-            {"Right", "Foot Strike", 2.50f}};
-}
 
 std::vector<float> Times(const c3d::OneBased<c3d::GaitEvent>& events) {
     std::vector<float> times;
@@ -54,7 +38,7 @@ void ExpectStride(const c3d::ValidStride& s, int side, int number, const std::ve
 }
 
 TEST(GaitEvents, WorkedExampleAt100HzGivesALeftAndARightStride) {
-    Opened o(Walk(ExampleEvents()));
+    Opened o(LongWalk(WorkedExampleEvents()));
     ASSERT_EQ(o.code, c3d::kOpenOk);
     const c3d::TrialEvents& e = o.Events();
     EXPECT_EQ(e.TotalCount, 7);
@@ -81,7 +65,7 @@ TEST(GaitEvents, WorkedExampleAt100HzGivesALeftAndARightStride) {
 }
 
 TEST(GaitEvents, AnOffHalfAFrameAfterTheStrikeBreaksTheLeftStride) {
-    Opened o(Walk(ExampleEvents(1.005f)));
+    Opened o(LongWalk(WorkedExampleEvents(1.005f)));
     const c3d::TrialEvents& e = o.Events();
     ASSERT_EQ(e.ValidStrideCount, 1);
     ExpectStride(e.ValidStrides(1), c3d::kSideRight, 1, {1.50f, 1.62f, 2.00f, 2.10f, 2.50f});
@@ -89,7 +73,7 @@ TEST(GaitEvents, AnOffHalfAFrameAfterTheStrikeBreaksTheLeftStride) {
 }
 
 TEST(GaitEvents, ContextsAndLabelsSortEveryEventIntoOneList) {
-    Opened o(Walk({{"left", "foot off", 0.5f},
+    Opened o(LongWalk({{"left", "foot off", 0.5f},
                    {"LEFT", "Heel Strike", 0.4f},
                    {"General", "Foot Strike", 0.3f},
                    {"Right", "FOOT STRIKE", 0.2f},
@@ -119,7 +103,7 @@ TEST(GaitEvents, ContextsAndLabelsSortEveryEventIntoOneList) {
 
 TEST(GaitEvents, TimesAreHeldInsideTheWalk) {
     // Frames 11..310 at 100 Hz: the walk runs from 0.1 s to 3.09 s.
-    Opened o(Walk({{"Left", "Foot Strike", -1.0f}, {"Left", "Foot Off", 0.05f}, {"Right", "Foot Off", 9.0f}}, 11));
+    Opened o(LongWalk({{"Left", "Foot Strike", -1.0f}, {"Left", "Foot Off", 0.05f}, {"Right", "Foot Off", 9.0f}}, 11));
     ASSERT_EQ(o.code, c3d::kOpenOk);
     const float start = o.trial.Header().WalkStartTime;
     const float end = o.trial.Header().WalkEndTime;
@@ -128,7 +112,7 @@ TEST(GaitEvents, TimesAreHeldInsideTheWalk) {
 
 TEST(GaitEvents, EventsAtTheEndsOfTheWalkFallOnTheFirstAndLastFrames) {
     // Strides whose first strike is at the walk's start and last strike at its end (frames 11..310).
-    Opened o(Walk({{"Left", "Foot Strike", 0.0f},
+    Opened o(LongWalk({{"Left", "Foot Strike", 0.0f},
                    {"Right", "Foot Off", 0.5f},
                    {"Right", "Foot Strike", 1.0f},
                    {"Left", "Foot Off", 1.5f},
@@ -155,7 +139,7 @@ TEST(GaitEvents, PatternsThatAreNoStride) {
          {"Left", "Foot Off", 1.6f}, {"Left", "Foot Strike", 2.0f}},
     };
     for (const auto& events : cases) {
-        Opened o(Walk(events));
+        Opened o(LongWalk(events));
         EXPECT_EQ(o.Events().SidedStrikeOffCount, static_cast<int>(events.size()));
         EXPECT_EQ(o.Events().ValidStrideCount, 0);
         EXPECT_EQ(o.Events().StrideEventCount, 0);
@@ -164,7 +148,7 @@ TEST(GaitEvents, PatternsThatAreNoStride) {
 }
 
 TEST(GaitEvents, AnUnreadableEventGroupLeavesTheTrialWithoutEvents) {
-    const auto example = ExampleEvents();
+    const auto example = WorkedExampleEvents();
     const struct {
         const char* name;
         std::function<void(C3dWriter&)> change;
@@ -195,7 +179,7 @@ TEST(GaitEvents, AnUnreadableEventGroupLeavesTheTrialWithoutEvents) {
          }},
     };
     for (const auto& c : cases) {
-        C3dWriter w = Walk({});
+        C3dWriter w = LongWalk({});
         c.change(w);
         Opened o(w);
         EXPECT_EQ(o.code, c3d::kOpenOk) << c.name;

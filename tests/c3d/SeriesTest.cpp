@@ -27,22 +27,7 @@ float X(int p, int k) { return 100.0f * (p - 1) + (k - 1); }
 float Y(int k) { return 10.0f * (k - 1); }
 float Z(int p) { return 1.5f * (p - 1); }
 
-// SmallTrial with 4 analog channels of 10 samples, stored as 16-bit integers:
-// channel c, sample s of frame k holds 1000 (k - 1) + 10 (s - 1) + (c - 1).
-C3dWriter AnalogTrial() {
-    C3dWriter w = testsupport::SmallTrial();
-    w.scale = 0.1f;
-    w.analogChannels = 4;
-    w.analogSamplesPerChannel = 10;
-    for (int k = 0; k < w.frameCount; ++k)
-        for (int s = 0; s < 10; ++s)
-            for (int c = 0; c < 4; ++c) w.analog.push_back(1000.0f * k + 10.0f * s + c);
-    w.RemoveParameter("POINT", "SCALE");
-    w.AddReals("POINT", "SCALE", {0.1f});
-    w.AddStrings("ANALOG", "LABELS", {"EMG1", "EMG2", "EMG3", "EMG4"});
-    w.AddStrings("ANALOG", "DESCRIPTIONS", {"a", "b", "c", "d"});
-    return w;
-}
+using testsupport::AnalogTrial;
 
 TEST(Series, LabelsMatchTrimmedAndInAnyCase) {
     C3dWriter w = testsupport::SmallTrial();
@@ -212,14 +197,11 @@ TEST(Series, FramesLongerThan32767BytesReadCorrectly) {
 
 TEST(Series, TaggedSeriesShowTheLaterOfTwoEventsOnOneFrame) {
     // A left strike at 1.0051 s and a right off at 1.0149 s both fall on frame 102.
-    C3dWriter w = testsupport::SmallTrial();
-    w.frameCount = 300;
-    w.AddEvents({{"Left", "Foot Strike", 1.0051f},
-                 {"Right", "Foot Off", 1.0149f},
-                 {"Right", "Foot Strike", 1.5f},
-                 {"Left", "Foot Off", 1.62f},
-                 {"Left", "Foot Strike", 2.0f}});
-    Opened o(w);
+    Opened o(testsupport::LongWalk({{"Left", "Foot Strike", 1.0051f},
+                                    {"Right", "Foot Off", 1.0149f},
+                                    {"Right", "Foot Strike", 1.5f},
+                                    {"Left", "Foot Off", 1.62f},
+                                    {"Left", "Foot Strike", 2.0f}}));
     ASSERT_EQ(o.trial.Trial().Events.ValidStrideCount, 1);
     const c3d::PointSeries tagged = o.trial.GetPointSeriesWithEvents("LHEE");
     ASSERT_EQ(tagged.Count(), 300);

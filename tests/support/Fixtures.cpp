@@ -16,4 +16,33 @@ c3dwriter::C3dWriter SmallTrial(c3dwriter::Processor processor) {
     return w;
 }
 
+c3dwriter::C3dWriter AnalogTrial() {
+    c3dwriter::C3dWriter w = SmallTrial();
+    w.scale = 0.1f;
+    w.RemoveParameter("POINT", "SCALE");
+    w.AddReals("POINT", "SCALE", {0.1f});
+    w.analogChannels = 4;
+    w.analogSamplesPerChannel = 10;
+    for (int k = 0; k < w.frameCount; ++k)
+        for (int s = 0; s < 10; ++s)
+            for (int c = 0; c < 4; ++c) w.analog.push_back(1000.0f * k + 10.0f * s + c);
+    w.AddStrings("ANALOG", "LABELS", {"EMG1", "EMG2", "EMG3", "EMG4"});
+    w.AddStrings("ANALOG", "DESCRIPTIONS", {"a", "b", "c", "d"});
+    return w;
+}
+
+c3dwriter::C3dWriter LongWalk(const std::vector<c3dwriter::TrialEvent>& events, int16_t firstFrame) {
+    c3dwriter::C3dWriter w = SmallTrial();
+    w.frameCount = 300;
+    w.firstFrame = firstFrame;
+    if (!events.empty()) w.AddEvents(events);
+    return w;
+}
+
+std::vector<c3dwriter::TrialEvent> WorkedExampleEvents(float rightOff) {
+    return {{"Left", "Foot Strike", 1.00f},  {"Left", "Foot Off", 1.62f},     {"Left", "Foot Strike", 2.00f},
+            {"Right", "Foot Off", rightOff}, {"Right", "Foot Strike", 1.50f}, {"Right", "Foot Off", 2.10f},
+            {"Right", "Foot Strike", 2.50f}};
+}
+
 }  // namespace testsupport

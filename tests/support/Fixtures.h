@@ -11,4 +11,17 @@ namespace testsupport {
 // POINT parameters only, no analog, no events.
 c3dwriter::C3dWriter SmallTrial(c3dwriter::Processor processor = c3dwriter::Processor::Intel);
 
+// SmallTrial stored as 16-bit integers (scale 0.1) with analog channels EMG1..EMG4
+// of 10 samples: channel c, sample s of frame k holds 1000 (k - 1) + 10 (s - 1) + (c - 1).
+c3dwriter::C3dWriter AnalogTrial();
+
+// SmallTrial lengthened to 300 frames (0 to 2.99 s at 100 Hz when numbered
+// from 1), with the events given.
+c3dwriter::C3dWriter LongWalk(const std::vector<c3dwriter::TrialEvent>& events, int16_t firstFrame = 1);
+
+// The 100 Hz stride example: L strike 1.00, R off 1.10 (or rightOff), R strike
+// 1.50, L off 1.62, L strike 2.00, R off 2.10, R strike 2.50, stored left
+// events first so that the open has to sort them.
+std::vector<c3dwriter::TrialEvent> WorkedExampleEvents(float rightOff = 1.10f);
+
 }  // namespace testsupport
