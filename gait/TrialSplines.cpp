@@ -4,15 +4,6 @@
 
 namespace gait {
 
-const SplineCurve* PointSplines::Component(int component) const {
-    switch (component) {
-        case 1: return &X;
-        case 2: return &Y;
-        case 3: return &Z;
-        default: return nullptr;
-    }
-}
-
 int TrialSplines::PointIndex(std::string_view label) {
     const auto [at, added] = indices_.try_emplace(text::NameKey(label), 0);
     if (added) at->second = trial_.FindPointLabel(label);

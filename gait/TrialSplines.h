@@ -16,8 +16,6 @@ namespace gait {
 // The X, Y and Z splines of one point through every frame of the trial.
 struct PointSplines {
     SplineCurve X, Y, Z;
-    // Component 1, 2 or 3; nullptr for any other.
-    const SplineCurve* Component(int component) const;
 };
 
 class TrialSplines {

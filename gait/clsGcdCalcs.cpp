@@ -95,12 +95,7 @@ StrideMeasures clsGcdCalcs::GetStrideMeasures(int strideIndex) {
 }
 
 float clsGcdCalcs::GetComponent(const NormalizedSample& sample, int component) {
-    switch (component) {
-        case 1: return sample.X;
-        case 2: return sample.Y;
-        case 3: return sample.Z;
-        default: return 0.0f;
-    }
+    return ComponentValue(sample, component);
 }
 
 std::string clsGcdCalcs::SideName(int side) {

@@ -4,19 +4,6 @@
 
 namespace gait {
 
-namespace {
-
-float Coordinate(const c3d::PointSample& sample, int component) {
-    switch (component) {
-        case 1: return sample.X;
-        case 2: return sample.Y;
-        case 3: return sample.Z;
-        default: return 0.0f;
-    }
-}
-
-}  // namespace
-
 SplineCurve BuildSpline(const c3d::PointSeries& series, int n, int component) {
     SplineCurve curve;
     const int count = std::clamp(n, 0, series.Count());
@@ -24,7 +11,7 @@ SplineCurve BuildSpline(const c3d::PointSeries& series, int n, int component) {
     curve.Values.Resize(static_cast<std::size_t>(count));
     for (int k = 1; k <= count; ++k) {
         curve.Times(k) = series(k).Time;
-        curve.Values(k) = Coordinate(series(k), component);
+        curve.Values(k) = ComponentValue(series(k), component);
     }
     curve.SecondDerivatives = SplineSecondDerivatives(curve.Times, curve.Values, count);
     curve.Count = count;

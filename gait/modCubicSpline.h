@@ -9,6 +9,17 @@
 
 namespace gait {
 
+// Components 1, 2, 3 are the X, Y, Z of a sample; any other reads 0.
+template <typename Sample>
+float ComponentValue(const Sample& sample, int component) {
+    switch (component) {
+        case 1: return sample.X;
+        case 2: return sample.Y;
+        case 3: return sample.Z;
+        default: return 0.0f;
+    }
+}
+
 struct SplineCurve {
     int32_t Count = 0;
     c3d::OneBased<float> Times;
