@@ -119,9 +119,10 @@ void MeasureGeneratedTrials(const std::filesystem::path& folder) {
         {"1,000 frames + 10,000 parameters", Options(1000, 10000)},
         {"32,000 frames + 10,000 parameters", Options(32000, 10000)},
     };
-    std::printf("Walking trials: 60 points, 16 analog channels x 10 samples, reals; median of %d warm and %d cold "
-                "opens; cold read = bytes of the file in memory after a cold open\n",
-                kWarmRuns, kColdRuns);
+    std::printf(
+        "Walking trials: 60 points, 16 analog channels x 10 samples, reals; median of %d warm and %d cold "
+        "opens; cold read = bytes of the file in memory after a cold open\n",
+        kWarmRuns, kColdRuns);
     PrintHeading("trial");
     for (const auto& t : trials) {
         c3dwriter::Layout layout;

@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/reports/DataReports.h"
+#include "app/reports/EventReport.h"
+#include "app/reports/GaitReports.h"
 #include "app/reports/HeaderReports.h"
+#include "app/reports/ParameterReports.h"
 #include "c3d/modKelvane.h"
+#include "gait/TrialSplines.h"
 #include "text/ReportSink.h"
 #include "text/Strings.h"
 
@@ -47,7 +52,15 @@ private:
 };
 
 void CheckReport(const text::StringSink& sink) {
-    Require(sink.Text().ends_with(text::kLineEnd), "a report ends its last line with CR LF");
+    Require(sink.Text().empty() || sink.Text().ends_with(text::kLineEnd), "a report ends its last line with CR LF");
+}
+
+// Runs a report into a string and checks its last line.
+template <typename Report>
+void Run(Report report) {
+    text::StringSink out;
+    report(out);
+    CheckReport(out);
 }
 
 std::size_t Product(const std::vector<uint8_t>& sizes) {
@@ -93,8 +106,9 @@ void CheckLookup(const c3d::modKelvane& trial, const std::string& group, const s
     if (!found.Found()) return;
     Require(found.Group.Kind == c3d::kKindGroup && found.Param.Kind == c3d::kKindParameter, "lookup kinds");
     Require(found.Param.GroupNumber == found.Group.GroupNumber, "the parameter belongs to the group found");
-    Require(text::Upper(found.Group.Name) == text::NameKey(group) && text::Upper(found.Param.Name) == text::NameKey(name),
-            "the lookup matches the names asked for");
+    Require(
+        text::Upper(found.Group.Name) == text::NameKey(group) && text::Upper(found.Param.Name) == text::NameKey(name),
+        "the lookup matches the names asked for");
 }
 
 // Follows the chain from the first record to the last, as the parameter listing does,
@@ -125,16 +139,86 @@ void WalkParameterSection(const c3d::modKelvane& trial) {
         if (numberOfGroupKey.at(text::Upper(group->second)) == p.GroupNumber)
             Require(trial.FindParameter(group->second, p.Name).Found(), "a parameter of the chain can be found");
     }
-    for (auto [group, name] : {std::pair{"POINT", "LABELS"}, {"point", " scale "}, {"EVENT", "TIMES"},
-                               {"ANALOG", "LABELS"}, {"TRIAL", "CAMERA_RATE"}, {"SUBJECTS", "USED"}})
+    for (auto [group, name] : {std::pair{"POINT", "LABELS"},
+                               {"point", " scale "},
+                               {"EVENT", "TIMES"},
+                               {"ANALOG", "LABELS"},
+                               {"TRIAL", "CAMERA_RATE"},
+                               {"SUBJECTS", "USED"}})
         CheckLookup(trial, group, name);
 }
 
 void CheckOpenTrial(const c3d::modKelvane& trial) {
     const c3d::C3dHeader& h = trial.Header();
-    Require(h.PointFrameCount >= 1 && h.PointFrameRate >= 1 && h.ScaleFactor > 0, "an open trial has frames, rate, scale");
-    Require(h.DataStoredAsIntegerOrSingle == 1 || h.DataStoredAsIntegerOrSingle == 2, "an open trial has a storage kind");
+    Require(h.PointFrameCount >= 1 && h.PointFrameRate >= 1 && h.ScaleFactor > 0,
+            "an open trial has frames, rate, scale");
+    Require(h.DataStoredAsIntegerOrSingle == 1 || h.DataStoredAsIntegerOrSingle == 2,
+            "an open trial has a storage kind");
     Require(trial.PointLabels().Count() == h.PointLabelCount, "one point label per point");
+}
+
+// The event lists hold what their counts say; every stride event has its frame tag.
+void CheckEvents(const c3d::modKelvane& trial) {
+    const c3d::TrialEvents& e = trial.Trial().Events;
+    Require(e.SidedStrikeOffCount == e.SidedStrikeOffEvents.Count() &&
+                e.SidedGeneralCount == e.SidedGeneralEvents.Count() && e.NonSidedCount == e.NonSidedEvents.Count(),
+            "event counts match their lists");
+    const int32_t listed = e.SidedStrikeOffCount + e.SidedGeneralCount + e.NonSidedCount;
+    Require(listed == 0 || listed == e.TotalCount, "every declared event is in one list");
+    Require(e.ValidStrideCount == e.ValidStrides.Count() && e.StrideEventCount == e.StrideEvents.Count(),
+            "stride counts match their lists");
+    Require(trial.Trial().FrameEvents.Count() == e.StrideEventCount, "one frame tag per stride event");
+}
+
+// A label finds itself or an earlier one of the same name; its series has one sample per frame.
+void CheckLabelsAndSeries(const c3d::modKelvane& trial) {
+    const c3d::C3dHeader& h = trial.Header();
+    const auto& points = trial.PointLabels();
+    for (int i : {1, points.Count()}) {
+        const int found = trial.FindPointLabel(points(i));
+        Require(found <= i && (found == 0 || text::Upper(points(found)) == text::NameKey(points(i))),
+                "a point label lookup finds that label");
+        const c3d::PointSeries series = trial.GetPointSeriesWithEvents(points(i));
+        Require(series.Count() == (found == 0 ? 0 : h.PointFrameCount), "a point series has one sample per frame");
+    }
+    const auto& analog = trial.AnalogLabels();
+    if (analog.Empty()) return;
+    for (int i : {1, analog.Count()}) {
+        const c3d::AnalogSeries series = trial.GetAnalogSeriesWithEvents(analog(i));
+        Require(series.Empty() || series.Count() == h.PointFrameCount, "an analog series has one sample per frame");
+        for (const c3d::AnalogSample& sample : series)
+            Require(sample.Values.Count() == h.AnalogSamplesPerChannel, "an analog sample per stored sample");
+    }
+}
+
+// Every report a user can ask for, on the names a gait lab types most.
+void RunReports(const c3d::modKelvane& trial) {
+    using WholeTrialReport = void (*)(const c3d::modKelvane&, text::ReportSink&);
+    for (WholeTrialReport report : {app::WriteHeaderInfo, app::WriteAllGroups, app::WriteAllGroupsAndAllParams,
+                                    app::WritePointLabels, app::WriteStrikeOffEvents})
+        Run([&](text::ReportSink& out) { report(trial, out); });
+    Run([&](text::ReportSink& out) { app::WriteParameterHeader(trial.ReadParamSectionHeader(), out); });
+
+    if (const app::GroupLookup group = app::LookUpGroup(trial, "POINT"); group.Refusal.empty())
+        Run([&](text::ReportSink& out) { app::WriteMatchingGroupAndAllParams(trial, group, out); });
+    if (const app::GroupLookup param = app::LookUpGroupAndParam(trial, "EVENT", "TIMES"); param.Refusal.empty())
+        Run([&](text::ReportSink& out) { app::WriteMatchingGroupAndMatchingParam(param, out); });
+
+    const std::string point = trial.PointLabels()(1);
+    const std::string analog = trial.AnalogLabels().Empty() ? "" : trial.AnalogLabels()(1);
+    for (bool tagged : {false, true}) {
+        if (app::PointDataRefusal(trial, point).empty())
+            Run([&](text::ReportSink& out) { app::WritePointData(trial, point, tagged, out); });
+        if (app::AnalogDataRefusal(trial, analog).empty())
+            Run([&](text::ReportSink& out) { app::WriteAnalogData(trial, analog, tagged, out); });
+    }
+
+    gait::TrialSplines splines(trial);
+    gait::clsGcdCalcs calcs(splines);
+    Run([&](text::ReportSink& out) { app::WriteStrideMeasures(calcs, out); });
+    for (const std::string& label : {std::string("LKneeAngles"), point})
+        if (app::NormalizedCurvesRefusal(trial, label).empty())
+            Run([&](text::ReportSink& out) { app::WriteNormalizedCurves(calcs, label, out); });
 }
 
 }  // namespace
@@ -148,12 +232,10 @@ void FuzzOneInput(const uint8_t* data, std::size_t size) {
     if (code != c3d::kOpenOk) return;
     CheckOpenTrial(trial);
 
-    text::StringSink header, paramHeader;
-    app::WriteHeaderInfo(trial, header);
-    app::WriteParameterHeader(trial.ReadParamSectionHeader(), paramHeader);
-    CheckReport(header);
-    CheckReport(paramHeader);
     WalkParameterSection(trial);
+    CheckEvents(trial);
+    CheckLabelsAndSeries(trial);
+    RunReports(trial);
 }
 
 }  // namespace fuzz

@@ -61,7 +61,8 @@ void OddRecords(C3dWriter& w) {
     w.AddRaw("ODD", Parameter{"TYPE3", 3, {2}, {1, 2, 3, 4}, "no known type", false});
     w.AddRaw("ODD", Parameter{"EIGHT_DIMS", 4, {1, 1, 1, 1, 1, 1, 1, 2}, std::vector<uint8_t>(8, 0x41), "", false});
     w.AddStrings("ODD", "NO_LABELS", {});
-    w.AddRaw("ODD", Parameter{"GRID", -1, {3, 2, 2}, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'}, "", false});
+    w.AddRaw("ODD",
+             Parameter{"GRID", -1, {3, 2, 2}, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'}, "", false});
 }
 
 struct Seed {
@@ -81,7 +82,8 @@ const Seed kSeeds[] = {
     {"odd-records", Small(Processor::Dec), OddRecords},
     {"refused-mips", Small(Processor::Mips), nullptr},
     {"refused-no-frames", Small(), [](C3dWriter& w) { w.frameCount = 0; }},
-    {"refused-no-rate", Small(), [](C3dWriter& w) {
+    {"refused-no-rate", Small(),
+     [](C3dWriter& w) {
          w.frameRate = 0;
          w.RemoveParameter("TRIAL", "CAMERA_RATE");
      }},

@@ -40,7 +40,8 @@ TEST(WalkingTrial, EveryKindOpens) {
     testsupport::TempDir dir;
     for (const TrialOptions& o : cases) {
         SCOPED_TRACE(testing::Message() << o.frames << " frames, " << o.points << " points, " << o.analogChannels
-                                        << " channels, integer " << o.integerStorage << ", extra " << o.extraParameters);
+                                        << " channels, integer " << o.integerStorage << ", extra "
+                                        << o.extraParameters);
         c3d::modKelvane trial;
         ASSERT_EQ(trial.OpenC3dFile(dir.Write("t.c3d", samplegen::MakeWalkingTrial(o).Build())), c3d::kOpenOk);
         const c3d::C3dHeader& h = trial.Header();
@@ -75,8 +76,8 @@ TEST(WalkingTrial, EventsFollowTheFeet) {
     ASSERT_EQ(times.size(), 2 * labels.size());
 
     // In time order the events repeat: own strike, opposite off, opposite strike, own off.
-    const std::string cycle[4][2] = {{"Left", "Foot Strike"}, {"Right", "Foot Off"}, {"Right", "Foot Strike"},
-                                     {"Left", "Foot Off"}};
+    const std::string cycle[4][2] = {
+        {"Left", "Foot Strike"}, {"Right", "Foot Off"}, {"Right", "Foot Strike"}, {"Left", "Foot Off"}};
     int strikes[2] = {0, 0};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(times[2 * i], 0.0f);
@@ -110,8 +111,8 @@ TEST(WalkingTrial, EventsFollowTheFeet) {
 
 TEST(WalkingTrial, RefusesWhatTheFormatCannotHold) {
     const TrialOptions refused[] = {
-        With(0, 16, 8, false, Processor::Intel),   With(32768, 16, 8, false, Processor::Intel),
-        With(100, 3, 8, false, Processor::Intel),  With(100, 256, 8, false, Processor::Intel),
+        With(0, 16, 8, false, Processor::Intel),     With(32768, 16, 8, false, Processor::Intel),
+        With(100, 3, 8, false, Processor::Intel),    With(100, 256, 8, false, Processor::Intel),
         With(100, 16, 256, false, Processor::Intel), With(100, 16, 8, false, Processor::Intel, 20001),
     };
     EXPECT_EQ(samplegen::OptionsProblem({}), "");

@@ -11,9 +11,9 @@ namespace {
 
 using Vec3 = std::array<double, 3>;
 constexpr double kTwoPi = 2 * std::numbers::pi;
-constexpr double kFootY = 90;      // heel marker from the line of progression, mm
-constexpr double kToeOut = 15;     // the toe marker lies a little wider than the heel
-constexpr double kMidFoot = 95;    // heel marker to the middle of the foot, mm
+constexpr double kFootY = 90;        // heel marker from the line of progression, mm
+constexpr double kToeOut = 15;       // the toe marker lies a little wider than the heel
+constexpr double kMidFoot = 95;      // heel marker to the middle of the foot, mm
 constexpr double kBodyWeight = 700;  // N
 
 // A bump of the gait cycle centred at c (share of the stride), width w, repeating every stride.
@@ -45,10 +45,10 @@ Vec3 PelvisAngles(double p, double m) {
     return {11 + 2 * std::cos(2 * kTwoPi * p), m * 5 * std::sin(kTwoPi * p + 0.2), m * 7 * std::cos(kTwoPi * p)};
 }
 Vec3 KneeMoment(double p, double m) {
-    return {420 * Bump(p, 0.14, 0.05) - 260 * Bump(p, 0.38, 0.09) + 210 * Bump(p, 0.52, 0.05) -
-                80 * Bump(p, 0.93, 0.05),
-            m * (320 * Bump(p, 0.20, 0.07) + 260 * Bump(p, 0.47, 0.07)),
-            m * (60 * Bump(p, 0.30, 0.10) - 40 * Bump(p, 0.55, 0.04))};
+    return {
+        420 * Bump(p, 0.14, 0.05) - 260 * Bump(p, 0.38, 0.09) + 210 * Bump(p, 0.52, 0.05) - 80 * Bump(p, 0.93, 0.05),
+        m * (320 * Bump(p, 0.20, 0.07) + 260 * Bump(p, 0.47, 0.07)),
+        m * (60 * Bump(p, 0.30, 0.10) - 40 * Bump(p, 0.55, 0.04))};
 }
 Vec3 HipPower(double p, double) {
     return {0, 0, 0.45 * Bump(p, 0.05, 0.04) - 0.55 * Bump(p, 0.28, 0.09) + 1.25 * Bump(p, 0.58, 0.06)};
@@ -136,9 +136,9 @@ const Muscle kMuscles[] = {
 constexpr int kMuscleCount = static_cast<int>(std::size(kMuscles));
 
 const ChannelSpec kPlateChannels[] = {
-    {"FX1", "Force plate 1 force X", "N", 0.25f},     {"FY1", "Force plate 1 force Y", "N", 0.25f},
-    {"FZ1", "Force plate 1 force Z", "N", 0.25f},     {"MX1", "Force plate 1 moment X", "Nmm", 10.0f},
-    {"MY1", "Force plate 1 moment Y", "Nmm", 10.0f},  {"MZ1", "Force plate 1 moment Z", "Nmm", 10.0f},
+    {"FX1", "Force plate 1 force X", "N", 0.25f},    {"FY1", "Force plate 1 force Y", "N", 0.25f},
+    {"FZ1", "Force plate 1 force Z", "N", 0.25f},    {"MX1", "Force plate 1 moment X", "Nmm", 10.0f},
+    {"MY1", "Force plate 1 moment Y", "Nmm", 10.0f}, {"MZ1", "Force plate 1 moment Z", "Nmm", 10.0f},
 };
 constexpr int kPlateChannelCount = static_cast<int>(std::size(kPlateChannels));
 constexpr float kEmgScale = 1e-6f;  // V per count
@@ -151,7 +151,8 @@ std::array<double, 6> PlateLoad(const GaitTimeline& gait, const ForcePlate& plat
         const FootCycle& c = gait.CycleAt(side, t);
         if (s < 0 || std::fabs(c.strikeX + kMidFoot - plate.centerX) > plate.length / 2) continue;
         // Two humps of the vertical force, braking then propulsion, the centre of pressure rolling heel to toe.
-        const double fz = kBodyWeight * (0.75 * std::sin(std::numbers::pi * s) + 0.5 * std::exp(-0.5 * std::pow((s - 0.22) / 0.08, 2)) +
+        const double fz = kBodyWeight * (0.75 * std::sin(std::numbers::pi * s) +
+                                         0.5 * std::exp(-0.5 * std::pow((s - 0.22) / 0.08, 2)) +
                                          0.5 * std::exp(-0.5 * std::pow((s - 0.78) / 0.08, 2)));
         const double fx = -0.18 * kBodyWeight * std::sin(kTwoPi * s);
         const double fy = SideSign(side) * 0.05 * kBodyWeight * std::sin(std::numbers::pi * s);
