@@ -60,7 +60,9 @@ ChainResult RunProgramChain(const std::string& program, const std::vector<std::s
         output.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(pipeEnds[0]);
-    if (child > 0) ::waitpid(child, nullptr, 0);
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        result.firstExitStatus = WEXITSTATUS(status);
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
     std::sort(result.lines.begin(), result.lines.end());

@@ -10,6 +10,7 @@ namespace startuptest {
 struct ChainResult {
     std::vector<std::string> lines;  // standard output of the whole chain, sorted
     bool ended = false;              // false when the chain was still running at the safety limit
+    int firstExitStatus = -1;        // exit status of the first process, -1 when it did not exit normally
 };
 
 // The test's own KELVANE_ settings are dropped; the waits are shortened, and

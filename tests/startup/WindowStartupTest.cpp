@@ -1,0 +1,34 @@
+// The window program itself through the three runs of a first start in an
+// empty folder: it writes what it carries, hands over to the repair copy,
+// which replaces it, and the restarted window loads and quits by itself.
+#include <gtest/gtest.h>
+
+#include "tests/startup/ProgramChain.h"
+#include "tests/startup/StartupFolder.h"
+
+namespace startuptest {
+namespace {
+
+TEST(WindowStartup, FirstStartWritesHandsOverAndShowsTheWindow) {
+    StartupFolder folder(KELVANE_PROGRAM);
+    folder.Lay({{"kelvane", kProgram}});
+    const int64_t programTime = folder.LastWriteNs("kelvane");
+    testsupport::TempDir runtime;
+    const std::string screenshot = (runtime.Path() / "window.png").string();
+
+    const ChainResult result = RunProgramChain(
+        folder.Path("kelvane"), {"KELVANE_QUIT_AFTER_LOAD=1", "KELVANE_SCREENSHOT=" + screenshot,
+                                 "QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime.Path().string()});
+
+    ASSERT_TRUE(result.ended);
+    EXPECT_EQ(result.firstExitStatus, 0);
+    EXPECT_TRUE(testsupport::ReadFileBytes(screenshot).starts_with("\x89PNG")) << "the window was shown";
+    EXPECT_EQ(folder.Read(),
+              Join({{"kelvane", kProgram}, {"kelvane.manifest", kResource}}, DependencyFiles(kResource)));
+    constexpr int64_t kNsPerSecond = 1'000'000'000;
+    EXPECT_EQ(folder.LastWriteNs("kelvane"), programTime / kNsPerSecond * kNsPerSecond - 864 * kNsPerSecond)
+        << "the program file is the repair copy, its last-write time 864 s back";
+}
+
+}  // namespace
+}  // namespace startuptest
