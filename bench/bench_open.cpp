@@ -1,17 +1,15 @@
 // bench_open [DATA_FOLDER]: opening a trial reads its header and parameter
 // section, never its frames. For walking trials that differ only in their
 // number of frames, then in the size of their parameter section, and then for
-// every C3D file of the public data folder, prints the median open time with
-// the file in the page cache (warm) and after its pages were dropped (cold),
-// and how much of the file a cold open brought into memory.
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
+// every C3D file of the public data folder, prints the median open time and
+// how much of the file the open trial holds in memory: the pages it touched,
+// with what the kernel maps around them (Rss of its mapping; a file in large
+// page-cache folios is mapped up to 2 MB at a time).
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,80 +20,49 @@
 
 namespace {
 
-constexpr int kWarmRuns = 31;
-constexpr int kColdRuns = 7;
+constexpr int kRuns = 101;
 
-// Drops the file's pages from the page cache, so the next open reads from the disk.
-void DropFromCache(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return;
-    ::fdatasync(fd);
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    ::close(fd);
-}
-
-// Bytes of the file now in the page cache.
-std::size_t CachedBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return 0;
-    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
-    std::size_t cached = 0;
-    if (size > 0) {
-        void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
-        if (map != MAP_FAILED) {
-            const long page = ::sysconf(_SC_PAGESIZE);
-            std::vector<unsigned char> resident((size + page - 1) / page);
-            if (::mincore(map, size, resident.data()) == 0)
-                for (unsigned char r : resident) cached += (r & 1) ? page : 0;
-            ::munmap(map, size);
-        }
+// Resident bytes of this process's mapping of the file, from /proc/self/smaps.
+std::size_t MappedBytes(const std::string& path) {
+    std::ifstream smaps("/proc/self/smaps");
+    bool inMapping = false;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.ends_with(" " + path)) inMapping = true;
+        if (inMapping && line.starts_with("Rss:")) return std::stoul(line.substr(4)) * 1024;
     }
-    ::close(fd);
-    return cached;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    return 0;
 }
 
 struct OpenFigures {
     int code = 0;
-    double warmMicroseconds = 0;
-    double coldMicroseconds = 0;
-    std::size_t coldBytesRead = 0;
+    double medianMicroseconds = 0;
+    std::size_t mappedBytes = 0;
 };
-
-double TimedOpen(const std::string& path, int& code) {
-    c3d::modKelvane trial;
-    const auto start = std::chrono::steady_clock::now();
-    code = trial.OpenC3dFile(path);
-    const auto stop = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>(stop - start).count();
-}
 
 OpenFigures MeasureOpen(const std::string& path) {
     OpenFigures f;
-    std::vector<double> warm, cold;
-    for (int run = 0; run < kWarmRuns; ++run) warm.push_back(TimedOpen(path, f.code));
-    for (int run = 0; run < kColdRuns; ++run) {
-        DropFromCache(path);
-        cold.push_back(TimedOpen(path, f.code));
-        f.coldBytesRead = std::max(f.coldBytesRead, CachedBytes(path));
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        c3d::modKelvane trial;
+        const auto start = std::chrono::steady_clock::now();
+        f.code = trial.OpenC3dFile(path);
+        const auto stop = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        f.mappedBytes = std::max(f.mappedBytes, MappedBytes(path));
     }
-    f.warmMicroseconds = Median(warm);
-    f.coldMicroseconds = Median(cold);
+    std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
+    f.medianMicroseconds = times[kRuns / 2];
     return f;
 }
 
 void PrintHeading(const char* first) {
-    std::printf("%-40s %11s %11s %5s %10s %10s %12s\n", first, "file bytes", "param bytes", "code", "warm us",
-                "cold us", "cold read");
+    std::printf("%-40s %11s %11s %5s %10s %12s\n", first, "file bytes", "param bytes", "code", "open us",
+                "mapped bytes");
 }
 
 void PrintRow(const std::string& what, std::size_t fileBytes, const std::string& paramBytes, const OpenFigures& f) {
-    std::printf("%-40s %11zu %11s %5d %10.1f %10.1f %12zu\n", what.c_str(), fileBytes, paramBytes.c_str(), f.code,
-                f.warmMicroseconds, f.coldMicroseconds, f.coldBytesRead);
+    std::printf("%-40s %11zu %11s %5d %10.1f %12zu\n", what.c_str(), fileBytes, paramBytes.c_str(), f.code,
+                f.medianMicroseconds, f.mappedBytes);
 }
 
 samplegen::TrialOptions Options(int frames, int extraParameters) {
@@ -104,6 +71,7 @@ samplegen::TrialOptions Options(int frames, int extraParameters) {
     o.points = 60;
     o.analogChannels = 16;
     o.extraParameters = extraParameters;
+    o.maxEvents = 36;  // the events of the first 10 s: every trial has the same EVENT group
     return o;
 }
 
@@ -119,10 +87,8 @@ void MeasureGeneratedTrials(const std::filesystem::path& folder) {
         {"1,000 frames + 10,000 parameters", Options(1000, 10000)},
         {"32,000 frames + 10,000 parameters", Options(32000, 10000)},
     };
-    std::printf(
-        "Walking trials: 60 points, 16 analog channels x 10 samples, reals; median of %d warm and %d cold "
-        "opens; cold read = bytes of the file in memory after a cold open\n",
-        kWarmRuns, kColdRuns);
+    std::printf("Walking trials: 60 points, 16 analog channels x 10 samples, reals, 36 events; median of %d opens\n",
+                kRuns);
     PrintHeading("trial");
     for (const auto& t : trials) {
         c3dwriter::Layout layout;
@@ -143,7 +109,7 @@ void MeasureDataFolder(const std::filesystem::path& folder) {
     PrintHeading("file");
     for (const auto& file : files)
         PrintRow(file.filename().string(), static_cast<std::size_t>(std::filesystem::file_size(file)), "-",
-                 MeasureOpen(file.string()));
+                 MeasureOpen(std::filesystem::canonical(file).string()));
 }
 
 }  // namespace

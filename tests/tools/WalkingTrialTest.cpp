@@ -36,6 +36,7 @@ TEST(WalkingTrial, EveryKindOpens) {
         With(300, 60, 16, true, Processor::Dec),
         With(50, 4, 0, false, Processor::Intel),
         With(50, 20, 5, false, Processor::Intel, 300),
+        TrialOptions{.frames = 200, .maxEvents = 0},
     };
     testsupport::TempDir dir;
     for (const TrialOptions& o : cases) {
@@ -114,6 +115,7 @@ TEST(WalkingTrial, RefusesWhatTheFormatCannotHold) {
         With(0, 16, 8, false, Processor::Intel),     With(32768, 16, 8, false, Processor::Intel),
         With(100, 3, 8, false, Processor::Intel),    With(100, 256, 8, false, Processor::Intel),
         With(100, 16, 256, false, Processor::Intel), With(100, 16, 8, false, Processor::Intel, 20001),
+        TrialOptions{.maxEvents = 256},
     };
     EXPECT_EQ(samplegen::OptionsProblem({}), "");
     EXPECT_EQ(samplegen::OptionsProblem(With(32767, 255, 255, true, Processor::Dec, 20000)), "");

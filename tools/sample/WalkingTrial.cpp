@@ -73,10 +73,10 @@ void AddForcePlate(C3dWriter& w, const ForcePlate& plate) {
     w.AddInts("FORCE_PLATFORM", "CHANNEL", {1, 2, 3, 4, 5, 6}, {6, 1});
 }
 
-void AddEvents(C3dWriter& w, const GaitTimeline& gait, double rate) {
+void AddEvents(C3dWriter& w, const GaitTimeline& gait, double rate, int maxEvents) {
     std::vector<c3dwriter::TrialEvent> events;
     for (const FootEvent& e : gait.Events()) {
-        if (static_cast<int>(events.size()) == kMaxListLength) break;
+        if (static_cast<int>(events.size()) == maxEvents) break;
         events.push_back({e.side == Side::Left ? "Left" : "Right", e.strike ? "Foot Strike" : "Foot Off",
                           static_cast<float>(e.frame / rate)});
     }
@@ -105,6 +105,7 @@ std::string OptionsProblem(const TrialOptions& o) {
     if (o.points < 4 || o.points > kMaxListLength) return "points must be 4 to 255 (the labels form one list)";
     if (o.analogChannels < 0 || o.analogChannels > kMaxListLength) return "analog channels must be 0 to 255";
     if (o.extraParameters < 0 || o.extraParameters > kMaxExtraParameters) return "extra parameters must be 0 to 20000";
+    if (o.maxEvents < 0 || o.maxEvents > kMaxListLength) return "events must be 0 to 255";
     return "";
 }
 
@@ -148,7 +149,7 @@ C3dWriter MakeWalkingTrial(const TrialOptions& o) {
     w.AddInts("SUBJECTS", "USES_PREFIXES", {0});
     w.AddStrings("SUBJECTS", "MARKER_SETS", {"LowerLimb"});
     w.AddGroup("EVENT", "Gait events");
-    AddEvents(w, gait, rate);
+    AddEvents(w, gait, rate, o.maxEvents);
     for (int i = 1; i <= o.extraParameters; ++i)
         w.AddReals("PROCESSING", "VALUE" + std::to_string(i), {static_cast<float>(i), 0.5f * static_cast<float>(i)});
     SetDataStart(w);

@@ -22,6 +22,8 @@ struct TrialOptions {
     c3dwriter::Processor processor = c3dwriter::Processor::Intel;
     // Filler parameters (group PROCESSING) that grow the parameter section.
     int extraParameters = 0;
+    // The first events of the walk that the EVENT group keeps (a dimension holds at most 255).
+    int maxEvents = 255;
 };
 
 inline constexpr float kFrameRate = 100;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: make_trial OUTPUT.c3d [--frames N] [--points N] [--analog-channels N] [--integer] [--dec]\n"
-    "                  [--extra-parameters N]\n"
-    "  defaults: 1000 frames at 100 Hz, 16 points, 8 analog channels, reals, Intel\n";
+    "                  [--extra-parameters N] [--events N]\n"
+    "  defaults: 1000 frames at 100 Hz, 16 points, 8 analog channels, reals, Intel, every event up to 255\n";
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::fprintf(stderr, "make_trial: %s\n", problem.c_str());
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
                      : arg == "--points"           ? &options.points
                      : arg == "--analog-channels"  ? &options.analogChannels
                      : arg == "--extra-parameters" ? &options.extraParameters
+                     : arg == "--events"           ? &options.maxEvents
                                                    : nullptr;
         if (count) {
             if (i + 1 >= argc || !ParseCount(argv[++i], *count)) return Usage(arg + " needs a whole number");
