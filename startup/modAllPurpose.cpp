@@ -68,7 +68,7 @@ bool HandOver(const StartupPaths& paths) {
     Wait(kHandOverCopyWaitMs);
     double creation = 0, lastAccess = 0, lastWrite = 0;
     GetFileTimes(paths.repairCopy, creation, lastAccess, lastWrite, true);
-    SetFileTimes(paths.repairCopy, creation, lastAccess, lastWrite - 0.01, true);
+    SetFileTimes(paths.repairCopy, creation, lastAccess, lastWrite - kLastWriteStepBackDays, true);
     Wait(kHandOverStartWaitMs);
     return StartHandedOver(paths.repairCopy);
 }
@@ -102,8 +102,7 @@ bool EnsureDependencies(const StartupPaths& paths) {
 StartupPaths MakeStartupPaths(std::string_view programFile, std::string_view extension) {
     StartupPaths paths;
     const auto slash = programFile.find_last_of('/');
-    paths.folder = std::string(slash == std::string_view::npos ? std::string_view() : programFile.substr(0, slash + 1));
-    if (paths.folder.empty() || paths.folder.back() != '/') paths.folder += '/';
+    paths.folder = slash == std::string_view::npos ? "./" : std::string(programFile.substr(0, slash + 1));
     std::string name(programFile.substr(slash == std::string_view::npos ? 0 : slash + 1));
     if (!EndsWithIgnoringCase(name, extension)) name += extension;
     paths.programName = name;

@@ -18,6 +18,8 @@ inline constexpr long long kRetryWaitMs = 5000;            // between attempts o
 inline constexpr int kRepairAttempts = 13;
 inline constexpr long long kHandOverCopyWaitMs = 5000;
 inline constexpr long long kHandOverStartWaitMs = 1000;
+// The repair copy's last-write time is moved this many days (864 s) back.
+inline constexpr double kLastWriteStepBackDays = 0.01;
 
 // Set to "1" in the environment of every program started by the hand-over or
 // the repair copy: a start that finds it never hands over again.
