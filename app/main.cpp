@@ -8,11 +8,16 @@
 
 #include "app/window/StartupActions.h"
 #include "app/window/frmKelvane.h"
+#include "platform/qt/PlainMessage.h"
+#include "startup/modAllPurpose.h"
 
 namespace {
 
 // Runs before the window exists; false ends the program at once.
-bool Form_Initialize() { return true; }
+bool Form_Initialize() {
+    return startup::CheckDependencies(
+        [](std::string_view message) { platform::qt::ShowPlainMessage(nullptr, message); });
+}
 
 }  // namespace
 

@@ -13,7 +13,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/reports/DataReports.h"
+#include "app/reports/EventReport.h"
 #include "app/reports/HeaderReports.h"
+#include "app/reports/ParameterReports.h"
 #include "app/window/CommandLine.h"
 #include "app/window/Captions.h"
 #include "dialogs/qt/OpenFileDialog.h"
@@ -51,6 +54,24 @@ const ButtonRow kButtons[] = {
     {"cmdShowHeaderInfo", "Show Header Info", {3480, 1020, 3195, 375}, &frmKelvane::cmdShowHeaderInfo_Click},
     {"cmdShowParameterHeader", "Show Parameter Header", {3480, 1440, 3195, 375},
      &frmKelvane::cmdShowParameterHeader_Click},
+    {"cmdShowAllGroupsAndAllParams", "Show All Groups && All Params", {3480, 1860, 3195, 375},
+     &frmKelvane::cmdShowAllGroupsAndAllParams_Click},
+    {"cmdShowAllGroups", "Show All Parameter Groups", {3480, 2280, 3195, 375}, &frmKelvane::cmdShowAllGroups_Click},
+    {"cmdShowMatchingGroupAndAllParams", "Show Matching Group && All Params", {3480, 3600, 3195, 375},
+     &frmKelvane::cmdShowMatchingGroupAndAllParams_Click},
+    {"cmdShowMatchingGroupAndMatchingParam", "Show Matching Group && Matching Param", {3480, 4020, 3195, 375},
+     &frmKelvane::cmdShowMatchingGroupAndMatchingParam_Click},
+    {"cmdShowStrikeOffEvents", "Show Strike/Off Events", {3480, 4620, 3195, 375},
+     &frmKelvane::cmdShowStrikeOffEvents_Click},
+    {"cmdShowPointLabels", "Show All Point Labels", {3480, 5700, 3195, 375}, &frmKelvane::cmdShowPointLabels_Click},
+    {"cmdShowPointData", "Show Point Data for Matching Label", {3480, 6720, 3195, 375},
+     &frmKelvane::cmdShowPointData_Click},
+    {"cmdShowPointDataWithEvents", "Show Point Data for Matching Label and Tag the Valid Stride Events",
+     {3480, 7140, 3195, 555}, &frmKelvane::cmdShowPointDataWithEvents_Click},
+    {"cmdShowAnalogData", "Show Analog Data for Matching Label", {3480, 8940, 3195, 375},
+     &frmKelvane::cmdShowAnalogData_Click},
+    {"cmdShowAnalogDataWithEvents", "Show Analog Data for Matching Label and Tag the Valid Stride Events",
+     {3480, 9360, 3195, 555}, &frmKelvane::cmdShowAnalogDataWithEvents_Click},
     {"cmdExit", "Exit", {3480, 11100, 3195, 375}, &frmKelvane::cmdExit_Click},
 };
 
@@ -354,15 +375,54 @@ void frmKelvane::cmdOpen_Click() {
 
 void frmKelvane::cmdExit_Click() { close(); }
 
-void frmKelvane::cmdShowHeaderInfo_Click() {
+void frmKelvane::RunTrialReport(void (*report)(const c3d::modKelvane&, text::ReportSink&)) {
     if (!CheckFileOpen()) return;
-    ReportFrame([this](text::ReportSink& out) { WriteHeaderInfo(trial_, out); });
+    ReportFrame([this, report](text::ReportSink& out) { report(trial_, out); });
 }
+
+void frmKelvane::RunDataReport(const QLineEdit* labelBox, bool tagEvents,
+                               std::string (*refusal)(const c3d::modKelvane&, std::string_view),
+                               void (*report)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&)) {
+    if (!CheckFileOpen()) return;
+    const std::string label = BoxText(labelBox);
+    if (const std::string refused = refusal(trial_, label); !refused.empty()) return ShowInPane(refused);
+    ReportFrame([&](text::ReportSink& out) { report(trial_, label, tagEvents, out); });
+}
+
+void frmKelvane::cmdShowHeaderInfo_Click() { RunTrialReport(WriteHeaderInfo); }
 
 void frmKelvane::cmdShowParameterHeader_Click() {
     if (!CheckFileOpen()) return;
     const c3d::ParamSectionHeader start = trial_.ReadParamSectionHeader();
     ReportFrame([&start](text::ReportSink& out) { WriteParameterHeader(start, out); });
+}
+
+void frmKelvane::cmdShowAllGroups_Click() { RunTrialReport(WriteAllGroups); }
+void frmKelvane::cmdShowAllGroupsAndAllParams_Click() { RunTrialReport(WriteAllGroupsAndAllParams); }
+void frmKelvane::cmdShowPointLabels_Click() { RunTrialReport(WritePointLabels); }
+void frmKelvane::cmdShowStrikeOffEvents_Click() { RunTrialReport(WriteStrikeOffEvents); }
+
+void frmKelvane::cmdShowMatchingGroupAndAllParams_Click() {
+    if (!CheckFileOpen()) return;
+    const GroupLookup lookup = LookUpGroup(trial_, BoxText(txtGroup));
+    if (!lookup.Refusal.empty()) return ShowInPane(lookup.Refusal);
+    ReportFrame([&](text::ReportSink& out) { WriteMatchingGroupAndAllParams(trial_, lookup, out); });
+}
+
+void frmKelvane::cmdShowMatchingGroupAndMatchingParam_Click() {
+    if (!CheckFileOpen()) return;
+    const GroupLookup lookup = LookUpGroupAndParam(trial_, BoxText(txtGroup), BoxText(txtParam));
+    if (!lookup.Refusal.empty()) return ShowInPane(lookup.Refusal);
+    ReportFrame([&](text::ReportSink& out) { WriteMatchingGroupAndMatchingParam(lookup, out); });
+}
+
+void frmKelvane::cmdShowPointData_Click() { RunDataReport(txtPointLabel, false, PointDataRefusal, WritePointData); }
+void frmKelvane::cmdShowPointDataWithEvents_Click() {
+    RunDataReport(txtPointLabel, true, PointDataRefusal, WritePointData);
+}
+void frmKelvane::cmdShowAnalogData_Click() { RunDataReport(txtAnalogLabel, false, AnalogDataRefusal, WriteAnalogData); }
+void frmKelvane::cmdShowAnalogDataWithEvents_Click() {
+    RunDataReport(txtAnalogLabel, true, AnalogDataRefusal, WriteAnalogData);
 }
 
 frmKelvane::NodeCommand frmKelvane::SelectNode() {
@@ -397,11 +457,11 @@ void frmKelvane::tre_Click() { SelectNode(); }
 
 void frmKelvane::tre_DblClick() {
     switch (SelectNode()) {
-        case NodeCommand::GroupAndAllParams: break;
-        case NodeCommand::GroupAndParam: break;
-        case NodeCommand::PointData: break;
-        case NodeCommand::AnalogData: break;
-        case NodeCommand::None: break;
+        case NodeCommand::GroupAndAllParams: return cmdShowMatchingGroupAndAllParams_Click();
+        case NodeCommand::GroupAndParam: return cmdShowMatchingGroupAndMatchingParam_Click();
+        case NodeCommand::PointData: return cmdShowPointData_Click();
+        case NodeCommand::AnalogData: return cmdShowAnalogData_Click();
+        case NodeCommand::None: return;
     }
 }
 

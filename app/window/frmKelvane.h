@@ -56,9 +56,6 @@ public:
     void cmdShowAnalogData_Click();
     void cmdShowAnalogDataWithEvents_Click();
     void cmdShowStrikeOffEvents_Click();
-    void cmdShowSingleValueStrikeOffMeasures_Click();
-    void cmdShowNormalized_Click();
-    void cmdWriteGcdFiles_Click();
     void tre_Click();
     void tre_DblClick();
 
@@ -80,6 +77,13 @@ private:
     // Steps 2 to 5 of every report: the output file when chkOut is ticked,
     // the pane cleared once, the report written to both, the file closed.
     void ReportFrame(const std::function<void(text::ReportSink&)>& report);
+    // A report of the whole trial in the report frame.
+    void RunTrialReport(void (*report)(const c3d::modKelvane&, text::ReportSink&));
+    // A data report of the label typed in the box: refused in the pane when
+    // the label is not found, else run in the report frame.
+    void RunDataReport(const QLineEdit* labelBox, bool tagEvents,
+                       std::string (*refusal)(const c3d::modKelvane&, std::string_view),
+                       void (*report)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&));
     // The whole pane text becomes the message; the output file is untouched.
     void ShowInPane(const std::string& message);
     std::string BoxText(const QLineEdit* box) const;
