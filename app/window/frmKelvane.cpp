@@ -15,11 +15,14 @@
 
 #include "app/reports/DataReports.h"
 #include "app/reports/EventReport.h"
+#include "app/reports/GaitReports.h"
 #include "app/reports/HeaderReports.h"
 #include "app/reports/ParameterReports.h"
 #include "app/window/CommandLine.h"
 #include "app/window/Captions.h"
 #include "dialogs/qt/OpenFileDialog.h"
+#include "dialogs/qt/QtMessageBox.h"
+#include "gait/TrialSplines.h"
 #include "platform/DesktopFolder.h"
 #include "platform/qt/PlainMessage.h"
 #include "platform/qt/ReportPane.h"
@@ -63,15 +66,20 @@ const ButtonRow kButtons[] = {
      &frmKelvane::cmdShowMatchingGroupAndMatchingParam_Click},
     {"cmdShowStrikeOffEvents", "Show Strike/Off Events", {3480, 4620, 3195, 375},
      &frmKelvane::cmdShowStrikeOffEvents_Click},
+    {"cmdShowSingleValueStrikeOffMeasures", "Show Single Value Gait Measures for Valid Strike/Off Stride Events",
+     {3480, 5040, 3195, 615}, &frmKelvane::cmdShowSingleValueStrikeOffMeasures_Click},
     {"cmdShowPointLabels", "Show All Point Labels", {3480, 5700, 3195, 375}, &frmKelvane::cmdShowPointLabels_Click},
     {"cmdShowPointData", "Show Point Data for Matching Label", {3480, 6720, 3195, 375},
      &frmKelvane::cmdShowPointData_Click},
     {"cmdShowPointDataWithEvents", "Show Point Data for Matching Label and Tag the Valid Stride Events",
      {3480, 7140, 3195, 555}, &frmKelvane::cmdShowPointDataWithEvents_Click},
+    {"cmdShowNormalized", "Show Normalized (cubic spline, 51 points) Data for Label && Stride Events",
+     {3480, 7740, 3195, 555}, &frmKelvane::cmdShowNormalized_Click},
     {"cmdShowAnalogData", "Show Analog Data for Matching Label", {3480, 8940, 3195, 375},
      &frmKelvane::cmdShowAnalogData_Click},
     {"cmdShowAnalogDataWithEvents", "Show Analog Data for Matching Label and Tag the Valid Stride Events",
      {3480, 9360, 3195, 555}, &frmKelvane::cmdShowAnalogDataWithEvents_Click},
+    {"cmdWriteGcdFiles", "Write GCD Files", {3480, 10140, 3195, 375}, &frmKelvane::cmdWriteGcdFiles_Click},
     {"cmdExit", "Exit", {3480, 11100, 3195, 375}, &frmKelvane::cmdExit_Click},
 };
 
@@ -145,6 +153,20 @@ std::vector<std::string> ListingOrder(const c3d::ParamRecord& r) {
         if (d < 0) return strings;
     }
 }
+
+// The GCD command's progress goes into the pane line by line, so that each
+// line shows before a question that follows it.
+class ProgressLines final : public text::ReportSink {
+public:
+    explicit ProgressLines(platform::qt::PaneSink& pane) : pane_(pane) {}
+    void WriteOutput(std::string_view text, bool noLineEnd = false) override {
+        pane_.WriteOutput(text, noLineEnd);
+        pane_.Flush();
+    }
+
+private:
+    platform::qt::PaneSink& pane_;
+};
 
 }  // namespace
 
@@ -423,6 +445,44 @@ void frmKelvane::cmdShowPointDataWithEvents_Click() {
 void frmKelvane::cmdShowAnalogData_Click() { RunDataReport(txtAnalogLabel, false, AnalogDataRefusal, WriteAnalogData); }
 void frmKelvane::cmdShowAnalogDataWithEvents_Click() {
     RunDataReport(txtAnalogLabel, true, AnalogDataRefusal, WriteAnalogData);
+}
+
+void frmKelvane::cmdShowSingleValueStrikeOffMeasures_Click() {
+    if (!CheckFileOpen()) return;
+    ReportFrame([this](text::ReportSink& out) {
+        gait::TrialSplines splines(trial_);
+        gait::clsGcdCalcs calcs(splines);
+        WriteStrideMeasures(calcs, out);
+    });
+}
+
+void frmKelvane::cmdShowNormalized_Click() {
+    if (!CheckFileOpen()) return;
+    const std::string label = BoxText(txtPointLabel);
+    if (const std::string refused = NormalizedCurvesRefusal(trial_, label); !refused.empty())
+        return ShowInPane(refused);
+    ReportFrame([&](text::ReportSink& out) {
+        gait::TrialSplines splines(trial_);
+        gait::clsGcdCalcs calcs(splines);
+        WriteNormalizedCurves(calcs, label, out);
+    });
+}
+
+void frmKelvane::cmdWriteGcdFiles_Click() {
+    if (!CheckFileOpen()) return;
+    if (const std::string refused = GcdFilesRefusal(trial_); !refused.empty()) {
+        platform::qt::ShowPlainMessage(this, refused);
+        return ShowInPane(refused);
+    }
+    // Progress goes to the pane only, whatever chkOut says.
+    ShowInPane("");
+    gait::TrialSplines splines(trial_);
+    gait::clsGcdCalcs calcs(splines);
+    dialogs::QtMessageBoxService boxes;
+    ProgressLines progress(*pane_);
+    bool yesToAll = false;
+    const GcdRunResult run = WriteGcdFiles(calcs, boxes, static_cast<QWidget*>(this), yesToAll, progress);
+    if (run.Cancelled) cmdExit_Click();
 }
 
 frmKelvane::NodeCommand frmKelvane::SelectNode() {

@@ -56,6 +56,9 @@ public:
     void cmdShowAnalogData_Click();
     void cmdShowAnalogDataWithEvents_Click();
     void cmdShowStrikeOffEvents_Click();
+    void cmdShowSingleValueStrikeOffMeasures_Click();
+    void cmdShowNormalized_Click();
+    void cmdWriteGcdFiles_Click();
     void tre_Click();
     void tre_DblClick();
 
