@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
+
+#include "platform/FileView.h"
 
 namespace platform {
 namespace {
@@ -64,26 +65,16 @@ bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> byt
 }
 
 bool CopyFileAtomically(const std::string& source, const std::string& target) {
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
     struct stat info {};
-    bool copied = false;
-    if (::fstat(in, &info) == 0 && S_ISREG(info.st_mode)) {
-        copied = WriteThroughTemporary(target, 0600, true, [&](int out) {
-            std::vector<uint8_t> buffer(1 << 16);
-            for (;;) {
-                const ssize_t n = ::read(in, buffer.data(), buffer.size());
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) return false;
-                if (n == 0) break;
-                if (!WriteAll(out, std::span(buffer.data(), static_cast<std::size_t>(n)))) return false;
-            }
-            const struct timespec times[2] = {{0, UTIME_NOW}, info.st_mtim};
-            return ::fchmod(out, info.st_mode & 0777) == 0 && ::futimens(out, times) == 0;
-        });
-    }
-    ::close(in);
-    return copied;
+    FileView view;
+    if (::stat(source.c_str(), &info) != 0 || !view.Open(source)) return false;
+    const auto size = static_cast<std::size_t>(view.Size());
+    const uint8_t* bytes = view.Span(1, size);
+    return WriteThroughTemporary(target, 0600, true, [&](int out) {
+        const struct timespec times[2] = {{0, UTIME_NOW}, info.st_mtim};
+        return WriteAll(out, std::span(bytes, size)) && ::fchmod(out, info.st_mode & 0777) == 0 &&
+               ::futimens(out, times) == 0;
+    });
 }
 
 }  // namespace platform
