@@ -2,6 +2,7 @@
 // value is read from the mapped file at its own position, so a series costs
 // no system call per value and decodes nothing but the label asked for.
 #include <algorithm>
+#include <cstring>
 
 #include "c3d/modKelvane.h"
 #include "text/Strings.h"
@@ -18,17 +19,25 @@ struct DataLayout {
     int64_t width = 0;        // w: 2 for integers, 4 for reals
     int64_t sampleStep = 0;   // R: bytes from one sample of a channel to its next
     bool integers = false;
+    bool dec = false;         // reals in DEC format
+    float scale = 0;          // applied to integer coordinates
+    double secondsPerFrame = 0;  // 1 / PointFrameRate, in double as the frame times take it
+    double walkStart = 0;
 };
 
 DataLayout LayoutOf(const C3dHeader& h) {
     DataLayout d;
     d.integers = h.DataStoredAsIntegerOrSingle == 1;
+    d.dec = h.ProcessorType == kProcessorDec;
+    d.scale = h.ScaleFactor;
     d.first = h.SeekPtrForFirstFrameData;
     d.width = d.integers ? 2 : 4;
     // A negative analog count holds no values: the frame is never shorter than its points.
     const int64_t analogValues = std::max<int64_t>(h.AnalogValuesPerFrame, 0);
     d.frameLength = 4 * d.width * h.PointLabelCount + d.width * analogValues;
     d.sampleStep = RoundHalfEven(static_cast<double>(h.AnalogChannelsCount) * static_cast<double>(d.width));
+    d.secondsPerFrame = 1.0 / h.PointFrameRate;
+    d.walkStart = h.WalkStartTime;
     return d;
 }
 
@@ -37,28 +46,41 @@ int64_t FrameOf(const DataLayout& d, int64_t position) {
     return d.frameLength > 0 ? (position - d.first) / d.frameLength + 1 : 0;
 }
 
-float FrameTime(const C3dHeader& h, int64_t frame) {
-    return static_cast<float>(static_cast<double>(frame - 1) * (1.0 / h.PointFrameRate) + h.WalkStartTime);
+float FrameTime(const DataLayout& d, int64_t frame) {
+    return static_cast<float>(static_cast<double>(frame - 1) * d.secondsPerFrame + d.walkStart);
 }
 
-// One stored value as it stands: the signed word, or the real converted from its processor format.
-float StoredValue(const modKelvane& trial, const DataLayout& d, int64_t position) {
-    return d.integers ? static_cast<float>(trial.Trial().C3dFile.ReadInt16(position)) : trial.ReadReal(position);
+// One stored word as it stands: the signed little-endian integer, or the real
+// converted from its processor format.
+float WordValue(const DataLayout& d, const uint8_t* word) {
+    if (d.integers) return static_cast<float>(static_cast<int16_t>(word[0] | (word[1] << 8)));
+    if (d.dec) return DecToIeeeSingle(word);
+    float value;
+    std::memcpy(&value, word, 4);
+    return value;
 }
 
-float Coordinate(const modKelvane& trial, const DataLayout& d, int64_t position) {
-    const float stored = StoredValue(trial, d, position);
-    return d.integers ? static_cast<float>(static_cast<double>(stored) * trial.Header().ScaleFactor) : stored;
+float WordAt(const modKelvane& trial, const DataLayout& d, int64_t position) {
+    uint8_t word[4];
+    trial.Trial().C3dFile.Read(position, word, static_cast<std::size_t>(d.width));
+    return WordValue(d, word);
+}
+
+float Coordinate(const DataLayout& d, const uint8_t* word) {
+    const float stored = WordValue(d, word);
+    return d.integers ? static_cast<float>(static_cast<double>(stored) * d.scale) : stored;
 }
 
 PointSample DecodePoint(const modKelvane& trial, const DataLayout& d, int64_t position, int64_t frame,
                         int64_t point) {
     const C3dHeader& h = trial.Header();
+    uint8_t words[12];  // X, Y, Z; the residual word is not used
+    trial.Trial().C3dFile.Read(position, words, static_cast<std::size_t>(3 * d.width));
     PointSample s;
-    s.X = Coordinate(trial, d, position);
-    s.Y = Coordinate(trial, d, position + d.width);
-    s.Z = Coordinate(trial, d, position + 2 * d.width);
-    s.Time = FrameTime(h, frame);
+    s.X = Coordinate(d, words);
+    s.Y = Coordinate(d, words + d.width);
+    s.Z = Coordinate(d, words + 2 * d.width);
+    s.Time = FrameTime(d, frame);
     s.NextFramePosition = frame == h.PointFrameCount ? 0 : position + d.frameLength;
     s.NextPointPosition = point == h.PointLabelCount ? 0 : position + 4 * d.width;
     return s;
@@ -71,9 +93,9 @@ AnalogSample DecodeAnalog(const modKelvane& trial, const DataLayout& d, int64_t&
     AnalogSample s;
     s.Values.Resize(static_cast<std::size_t>(std::max<int16_t>(h.AnalogSamplesPerChannel, 0)));
     s.NextFramePosition = frame == h.PointFrameCount ? 0 : position + d.frameLength;
-    s.Time = FrameTime(h, frame);
+    s.Time = FrameTime(d, frame);
     for (float& value : s.Values) {
-        value = StoredValue(trial, d, position);
+        value = WordAt(trial, d, position);
         position += d.sampleStep;
     }
     return s;
@@ -126,8 +148,10 @@ PointSeries modKelvane::GetPointSeries(int pointIndex) const {
     const DataLayout d = LayoutOf(h);
     PointSeries series(static_cast<std::size_t>(h.PointFrameCount));
     int64_t position = d.first + (pointIndex - 1) * 4 * d.width;
-    for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame, position += d.frameLength)
+    for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame, position += d.frameLength) {
+        if (const uint8_t* ahead = state_.C3dFile.Span(position + 64 * d.frameLength, 1)) __builtin_prefetch(ahead);
         series(static_cast<std::size_t>(frame)) = DecodePoint(*this, d, position, frame, pointIndex);
+    }
     return series;
 }
 

@@ -2,6 +2,7 @@
 
 #include "text/NumberText.h"
 #include "text/Strings.h"
+#include "text/WholeText.h"
 
 namespace app {
 
@@ -29,8 +30,10 @@ private:
     std::string rows_;
 };
 
+constexpr std::string_view kGap = "  ";
+
 void AppendPattern(std::string& rows, double value, std::string_view pattern, char separator) {
-    rows += "  ";
+    rows += kGap;
     rows += text::PatternText(value, pattern, separator);
 }
 
@@ -58,7 +61,8 @@ std::string_view EventTag(int32_t eventType, int32_t eventSide) {
 }
 
 void WritePointDataRow(int32_t frameNumber, const c3d::PointSample& sample, char decimalSeparator, std::string& rows) {
-    AppendPattern(rows, frameNumber, "000", decimalSeparator);
+    rows += kGap;
+    text::AppendWholeText(rows, frameNumber, 3);
     AppendPattern(rows, sample.Time, "00.00000", decimalSeparator);
     AppendPattern(rows, sample.X, "0000.0000", decimalSeparator);
     AppendPattern(rows, sample.Y, "0000.0000", decimalSeparator);
@@ -68,15 +72,16 @@ void WritePointDataRow(int32_t frameNumber, const c3d::PointSample& sample, char
 
 void WriteAnalogDataRows(int32_t& slice, int32_t frameNumber, const c3d::AnalogSample& sample, bool indent,
                          char decimalSeparator, std::string& rows) {
-    const std::string frame = text::PatternText(frameNumber, "000", decimalSeparator);
+    const std::string frame = text::WholeText(frameNumber, 3);
     const std::string time = text::PatternText(sample.Time, "00.00000", decimalSeparator);
     for (int s = 1; s <= sample.Values.Count(); ++s) {
         if (indent && s > 1) rows += kNoTag;
         ++slice;
-        rows += "  ";
+        rows += kGap;
         rows += frame;
-        AppendPattern(rows, slice, "0000", decimalSeparator);
-        rows += "  ";
+        rows += kGap;
+        text::AppendWholeText(rows, slice, 4);
+        rows += kGap;
         rows += time;
         AppendPattern(rows, sample.Values(static_cast<std::size_t>(s)), "0.00000000", decimalSeparator);
         rows += text::kLineEnd;

@@ -5,6 +5,7 @@
 #include "gait/clsGcdCalcs.h"
 #include "text/NumberText.h"
 #include "text/Strings.h"
+#include "text/WholeText.h"
 
 namespace app {
 
@@ -23,7 +24,7 @@ void WriteEventList(std::string_view heading, const c3d::OneBased<c3d::GaitEvent
 
 std::string StrideLine(const c3d::ValidStride& s, char separator) {
     std::string line = "    " + PadRight(gait::clsGcdCalcs::SideName(s.Side), 7) +
-                       text::PatternText(s.Number, "00", separator);
+                       text::WholeText(s.Number, 2);
     for (float t : {s.StartStrikeTime, s.OppositeFootOffTime, s.OppositeFootStrikeTime, s.SameFootOffTime,
                     s.StopStrikeTime})
         line += "  " + text::PatternText(t, "00.00000", separator);

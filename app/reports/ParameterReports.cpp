@@ -6,6 +6,7 @@
 
 #include "text/NumberText.h"
 #include "text/Strings.h"
+#include "text/WholeText.h"
 
 namespace app {
 
@@ -122,10 +123,9 @@ void WriteAllGroupsAndAllParams(const c3d::modKelvane& trial, text::ReportSink& 
 }
 
 void WritePointLabels(const c3d::modKelvane& trial, text::ReportSink& out) {
-    const char separator = text::UserDecimalSeparator();
     const auto& labels = trial.PointLabels();
     for (int i = 1; i <= trial.Header().PointLabelCount && labels.Has(i); ++i)
-        out.WriteOutput(text::PatternText(i, "000", separator) + "  " + labels(static_cast<std::size_t>(i)));
+        out.WriteOutput(text::WholeText(i, 3) + "  " + labels(static_cast<std::size_t>(i)));
 }
 
 GroupLookup LookUpGroup(const c3d::modKelvane& trial, std::string_view groupText) {
