@@ -1,0 +1,92 @@
+// The kelvane program itself, started as a process: the command line and the
+// three start-up settings for looking at the window.
+#include <QProcess>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "tests/cli/CliRun.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A copy with the marker beside it, so the start-up check stays out.
+        program_ = (dir_.Path() / "kelvane").string();
+        std::filesystem::copy_file(KELVANE_PROGRAM, program_);
+        dir_.Write("kelvane.manifest1", std::string());
+        std::filesystem::create_directories(dir_.Path() / "home" / "Desktop");
+        std::filesystem::create_directories(dir_.Path() / "my trials");
+        trial_ = dir_.Write("my trials/walk 1.c3d",
+                            testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
+    }
+
+    struct Run {
+        int status = -1;
+        std::string err;
+    };
+    Run Start(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& settings) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", QString::fromStdString((dir_.Path() / "home").string()));
+        environment.remove("XDG_CONFIG_HOME");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const auto& [name, value] : settings) environment.insert(name, value);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromStdString(program_), arguments);
+        Run run;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "the program did not end by itself";
+            return run;
+        }
+        run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.err = process.readAllStandardError().toStdString();
+        return run;
+    }
+    std::string Output() const {
+        return testsupport::ReadFileBytes((dir_.Path() / "home" / "Desktop" / "Kelvane_Output.txt").string());
+    }
+    std::string Picture() const { return (dir_.Path() / "window.png").string(); }
+
+    testsupport::TempDir dir_;
+    std::string program_;
+    std::string trial_;
+};
+
+// Width and height from a PNG's header chunk.
+std::pair<int, int> PngSize(const std::string& png) {
+    const auto word = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    return png.size() >= 24 ? std::pair{word(16), word(20)} : std::pair{0, 0};
+}
+
+TEST_F(Program, ClicksTakesAPictureAndQuits) {
+    const std::string part = trial_.substr(0, trial_.find(' ', trial_.find("my")));
+    // The shell would hand over a quoted path with blanks in pieces: they are joined again.
+    const QStringList arguments = {QString::fromStdString("\"" + part),
+                                   QString::fromStdString(trial_.substr(part.size() + 1) + "\"")};
+    const Run run = Start(arguments, {{"KELVANE_CLICK", "cmdShowStrikeOffEvents"},
+                                      {"KELVANE_SCREENSHOT", QString::fromStdString(Picture())},
+                                      {"KELVANE_QUIT_AFTER_LOAD", "1"}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Output(), testsupport::RunCli({"events", trial_}).out);
+    const std::string png = testsupport::ReadFileBytes(Picture());
+    EXPECT_TRUE(png.starts_with("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(PngSize(png), (std::pair{957, 769})) << "the window's design size at 96 dpi";
+}
+
+TEST_F(Program, UnknownButtonIsToldAndTheRunFails) {
+    const Run run = Start({QString::fromStdString(trial_)},
+                          {{"KELVANE_CLICK", "cmdNothing"}, {"KELVANE_QUIT_AFTER_LOAD", "1"}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no button named cmdNothing"), std::string::npos) << run.err;
+    EXPECT_EQ(Output(), "");
+}
+
+}  // namespace
