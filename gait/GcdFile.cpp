@@ -1,11 +1,10 @@
 // The GCD file writer of clsGcdCalcs.
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "gait/clsGcdCalcs.h"
+#include "platform/AtomicFile.h"
 #include "text/NumberText.h"
 #include "text/Strings.h"
 
@@ -17,7 +16,6 @@ namespace {
 constexpr char kGcdDecimalSeparator = '.';
 constexpr std::string_view kValuePattern = "0.0###########";
 constexpr std::string_view kC3dEnding = ".C3D";
-constexpr std::string_view kTemporaryEnding = ".tmp";
 
 // The single nearest 0.001: moments are written in these units.
 constexpr float kMomentFactor = 0.001f;
@@ -55,22 +53,12 @@ constexpr GcdCurveRow kCurveTable[] = {
 
 std::string ValueText(float value) { return text::PatternText(value, kValuePattern, kGcdDecimalSeparator); }
 
-// Writes the bytes under a temporary name beside the file, then renames it
-// into place; on any failure the temporary is removed and the reason given.
+// Nothing half-written is ever left under the file's name.
 GcdWriteResult PutFileInPlace(const std::string& fileName, const std::string& bytes) {
-    const std::string temporary = fileName + std::string(kTemporaryEnding);
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return {false, std::strerror(errno)};
-    const auto lastError = [] { return errno != 0 ? errno : EIO; };
-    int error = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0) error = lastError();
-    if (std::fclose(out) != 0 && error == 0) error = lastError();
-    std::error_code ec;
-    if (error == 0) std::filesystem::rename(temporary, fileName, ec);
-    if (error == 0 && !ec) return {true, ""};
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return {false, error != 0 ? std::strerror(error) : ec.message()};
+    std::string reason;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (platform::WriteFileAtomically(fileName, std::span(data, bytes.size()), true, &reason)) return {true, ""};
+    return {false, reason};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/FileView.h"
 
@@ -45,23 +46,34 @@ bool Publish(const std::string& temporary, const std::string& target, bool repla
     return true;
 }
 
-// Writes through `fill` into a temporary file and publishes it; cleans up on failure.
+// Writes through `fill` into a temporary file and publishes it; cleans up on
+// failure and tells the system's reason for the step that failed.
 template <typename Fill>
-bool WriteThroughTemporary(const std::string& target, mode_t mode, bool replace, Fill fill) {
+bool WriteThroughTemporary(const std::string& target, mode_t mode, bool replace, std::string* reason, Fill fill) {
+    const auto fail = [&] {
+        if (reason) *reason = std::strerror(errno != 0 ? errno : EIO);
+        return false;
+    };
     std::string temporary;
+    errno = 0;
     const int fd = CreateTemporary(target, mode, temporary);
-    if (fd < 0) return false;
+    if (fd < 0) return fail();
     const bool filled = fill(fd);
+    const int fillError = errno;
     const bool closed = ::close(fd) == 0;
     if (filled && closed && Publish(temporary, target, replace)) return true;
+    if (!filled) errno = fillError;
+    const int error = errno;
     ::unlink(temporary.c_str());
-    return false;
+    errno = error;
+    return fail();
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace) {
-    return WriteThroughTemporary(target, 0666, replace, [&](int fd) { return WriteAll(fd, bytes); });
+bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace,
+                         std::string* reason) {
+    return WriteThroughTemporary(target, 0666, replace, reason, [&](int fd) { return WriteAll(fd, bytes); });
 }
 
 bool CopyFileAtomically(const std::string& source, const std::string& target) {
@@ -70,7 +82,7 @@ bool CopyFileAtomically(const std::string& source, const std::string& target) {
     if (::stat(source.c_str(), &info) != 0 || !view.Open(source)) return false;
     const auto size = static_cast<std::size_t>(view.Size());
     const uint8_t* bytes = view.Span(1, size);
-    return WriteThroughTemporary(target, 0600, true, [&](int out) {
+    return WriteThroughTemporary(target, 0600, true, nullptr, [&](int out) {
         const struct timespec times[2] = {{0, UTIME_NOW}, info.st_mtim};
         return WriteAll(out, std::span(bytes, size)) && ::fchmod(out, info.st_mode & 0777) == 0 &&
                ::futimens(out, times) == 0;

@@ -282,7 +282,7 @@ TEST(GcdFiles, OverwriteQuestionAndItsAnswers) {
             EXPECT_EQ(r.captions, (std::vector<std::string>{"Yes", "Yes to All", "Cancel"}));
         }
         for (const auto& entry : std::filesystem::directory_iterator(t.opened.dir.Path()))
-            EXPECT_NE(entry.path().extension(), ".tmp") << k.name;
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << k.name;
     }
 }
 
@@ -294,10 +294,6 @@ TEST(GcdFiles, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     } cases[] = {
         {"a folder where the file goes", [](const std::string& gcd) { std::filesystem::create_directory(gcd); },
          EISDIR},
-        {"a folder where the temporary file goes",
-         [](const std::string& gcd) { std::filesystem::create_directory(gcd + ".tmp"); }, EISDIR},
-        {"a full disk", [](const std::string& gcd) { std::filesystem::create_symlink("/dev/full", gcd + ".tmp"); },
-         ENOSPC},
     };
     for (const auto& k : cases) {
         ThreeStrides t;
@@ -313,6 +309,8 @@ TEST(GcdFiles, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
         EXPECT_EQ(run.NotWritten, 1) << k.name;
         EXPECT_FALSE(gait::clsGcdCalcs::FileExists(t.names[0])) << k.name;
         EXPECT_TRUE(boxes.Requests().empty()) << k.name;
+        for (const auto& entry : std::filesystem::directory_iterator(t.opened.dir.Path()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << k.name;
     }
 }
 
