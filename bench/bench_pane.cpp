@@ -1,0 +1,127 @@
+// How long a 300,000-line report takes to appear in the window's pane: the
+// pane alone with the lines already made, and the whole analog data command
+// of the window on a trial of 30,000 frames of 10 samples. The text-document
+// widget the pane replaced is timed with the same lines for comparison.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/window/frmKelvane.h"
+#include "platform/qt/PaneSink.h"
+#include "platform/qt/ReportPane.h"
+#include "tools/c3dwriter/C3dWriter.h"
+
+namespace {
+
+constexpr int kLines = 300000;
+constexpr int kRounds = 5;
+
+double Seconds(const std::chrono::steady_clock::time_point& since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+template <typename Run>
+double Median(Run run) {
+    std::vector<double> times;
+    for (int i = 0; i < kRounds; ++i) times.push_back(run());
+    std::sort(times.begin(), times.end());
+    return times[kRounds / 2];
+}
+
+// Rows shaped like the tagged analog report's.
+std::vector<std::string> ReportLines() {
+    std::vector<std::string> lines;
+    lines.reserve(kLines);
+    char row[96];
+    for (int i = 0; i < kLines; ++i) {
+        std::snprintf(row, sizeof row, "%s  %03d  %04d  %08.5f  %.8f", i % 10 ? "                 " : "Left  Foot Strike",
+                      i / 10 + 1, i + 1, i / 10 * 0.01, (i % 97) * 0.0123456789);
+        lines.emplace_back(row);
+    }
+    return lines;
+}
+
+// The trial of the window run: one analog channel, 10 samples a frame.
+std::string WriteTrial(const std::filesystem::path& folder) {
+    c3dwriter::C3dWriter w;
+    w.pointCount = 1;
+    w.frameCount = kLines / 10;
+    w.analogChannels = 1;
+    w.analogSamplesPerChannel = 10;
+    for (int i = 0; i < kLines; ++i) w.analog.push_back(static_cast<float>(i % 1000) * 0.001f);
+    w.AddStandardParameters({"LTOE"}, {"EMG1"});
+    const std::vector<uint8_t> bytes = w.Build();
+    const std::string path = (folder / "bench_pane.c3d").string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    const std::vector<std::string> lines = ReportLines();
+
+    platform::qt::ReportPane pane;
+    pane.resize(505, 761);
+    pane.show();
+    const double paneSeconds = Median([&] {
+        const auto start = std::chrono::steady_clock::now();
+        platform::qt::PaneSink sink(pane);
+        sink.Clear();
+        for (const std::string& line : lines) sink.WriteOutput(line);
+        sink.Flush();
+        pane.viewport()->repaint();
+        QApplication::processEvents();
+        return Seconds(start);
+    });
+    std::printf("pane, %d lines written one by one: %.3f s (median of %d)\n", pane.LineCount() - 1, paneSeconds,
+                kRounds);
+
+    QPlainTextEdit document;
+    document.resize(505, 761);
+    document.setUndoRedoEnabled(false);
+    document.setLineWrapMode(QPlainTextEdit::NoWrap);
+    document.show();
+    std::string all;
+    for (const std::string& line : lines) all += line + "\r\n";
+    const auto start = std::chrono::steady_clock::now();
+    document.setPlainText(QString::fromLatin1(all.data(), static_cast<qsizetype>(all.size())));
+    document.viewport()->repaint();
+    QApplication::processEvents();
+    std::printf("text-document widget, the same text set at once: %.3f s\n", Seconds(start));
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvane-bench-pane";
+    std::filesystem::create_directories(folder / "Desktop");
+    setenv("HOME", folder.c_str(), 1);
+    const std::string trial = WriteTrial(folder);
+    app::frmKelvane window;
+    window.Form_Load({trial});
+    window.show();
+    window.findChild<QLineEdit*>("txtAnalogLabel")->setText("EMG1");
+    for (const bool toFile : {false, true}) {
+        window.findChild<QCheckBox*>("chkOut")->setChecked(toFile);
+        const double windowSeconds = Median([&] {
+            const auto begin = std::chrono::steady_clock::now();
+            window.cmdShowAnalogData_Click();
+            QApplication::processEvents();
+            return Seconds(begin);
+        });
+        std::printf("window, analog data report of %d rows%s: %.3f s (median of %d)\n",
+                    window.findChild<platform::qt::ReportPane*>("txt")->LineCount() - 3,
+                    toFile ? " and the output file" : "", windowSeconds, kRounds);
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
