@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             return Seconds(begin);
         });
-        std::printf("window, analog data report of %d rows%s: %.3f s (median of %d)\n",
+        std::printf("window, analog data report (%d lines)%s: %.3f s (median of %d)\n",
                     window.findChild<platform::qt::ReportPane*>("txt")->LineCount() - 3,
                     toFile ? " and the output file" : "", windowSeconds, kRounds);
     }
