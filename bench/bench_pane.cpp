@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
             return Seconds(begin);
         });
         std::printf("window, analog data report (%d lines)%s: %.3f s (median of %d)\n",
-                    window.findChild<platform::qt::ReportPane*>("txt")->LineCount() - 3,
+                    window.findChild<platform::qt::ReportPane*>("txt")->LineCount() - 1,
                     toFile ? " and the output file" : "", windowSeconds, kRounds);
     }
     std::filesystem::remove_all(folder);
