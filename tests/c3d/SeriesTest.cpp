@@ -159,6 +159,33 @@ TEST(Series, TheLabelBeyondAFractionalChannelCountHasAnEmptySeries) {
     EXPECT_EQ(o.trial.GetAnalogSeriesByLabel("EMG3").Count(), 5);
 }
 
+TEST(Series, AHeaderThatPromisesMoreSamplesThanTheFileHoldsGivesNoAnalogSeries) {
+    // 30000 values of 30000 samples a frame: one channel, 150000 values in 5 frames of a 2 KB file.
+    std::vector<uint8_t> bytes = AnalogTrial().Build();
+    for (int at : {4, 18}) {
+        bytes[at] = 0x30;
+        bytes[at + 1] = 0x75;
+    }
+    Opened o(bytes);
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    ASSERT_EQ(o.trial.FindAnalogLabel("EMG1"), 1);
+    EXPECT_TRUE(o.trial.GetAnalogSeries(1).Empty());
+}
+
+TEST(Series, ANegativeAnalogCountLeavesTheFrameItsPoints) {
+    // -12 analog values would make the frame 48 - 48 bytes long.
+    std::vector<uint8_t> bytes = testsupport::SmallTrial().Build();
+    bytes[4] = 0xF4;
+    bytes[5] = 0xFF;
+    Opened o(bytes);
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    const c3d::PointSeries series = o.trial.GetPointSeries(3);
+    ASSERT_EQ(series.Count(), 5);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(series(k).X, X(3, k));
+    EXPECT_EQ(o.trial.ReadPointFrame(o.First() + 48 + 16).X, X(2, 2));
+    EXPECT_FALSE(o.trial.AnalogLabelExists(""));
+}
+
 TEST(Series, ADataSectionThatEndsEarlyReadsZeros) {
     c3dwriter::Layout layout;
     std::vector<uint8_t> bytes = testsupport::SmallTrial().Build(&layout);
