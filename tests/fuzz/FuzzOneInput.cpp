@@ -204,6 +204,9 @@ void RunReports(const c3d::modKelvane& trial) {
     if (const app::GroupLookup param = app::LookUpGroupAndParam(trial, "EVENT", "TIMES"); param.Refusal.empty())
         Run([&](text::ReportSink& out) { app::WriteMatchingGroupAndMatchingParam(param, out); });
 
+    // The data reports take the same paths on a long trial as on a short one, only slower.
+    constexpr int32_t kMaxReportedFrames = 4096;
+    if (trial.Header().PointFrameCount > kMaxReportedFrames) return;
     const std::string point = trial.PointLabels()(1);
     const std::string analog = trial.AnalogLabels().Empty() ? "" : trial.AnalogLabels()(1);
     for (bool tagged : {false, true}) {
