@@ -41,6 +41,13 @@ DataLayout LayoutOf(const C3dHeader& h) {
     return d;
 }
 
+// A series reads a few bytes a frame, frames apart: asking for the bytes of a
+// frame some way ahead lets their memory fetches overlap the decoding.
+void FetchAhead(const platform::FileView& file, const DataLayout& d, int64_t position) {
+    constexpr int64_t kFramesAhead = 16;
+    if (const uint8_t* ahead = file.Span(position + kFramesAhead * d.frameLength, 1)) __builtin_prefetch(ahead);
+}
+
 // 1-based frame of a position in the data section; 0 when the file has no frame layout.
 int64_t FrameOf(const DataLayout& d, int64_t position) {
     return d.frameLength > 0 ? (position - d.first) / d.frameLength + 1 : 0;
@@ -149,7 +156,7 @@ PointSeries modKelvane::GetPointSeries(int pointIndex) const {
     PointSeries series(static_cast<std::size_t>(h.PointFrameCount));
     int64_t position = d.first + (pointIndex - 1) * 4 * d.width;
     for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame, position += d.frameLength) {
-        if (const uint8_t* ahead = state_.C3dFile.Span(position + 64 * d.frameLength, 1)) __builtin_prefetch(ahead);
+        FetchAhead(state_.C3dFile, d, position);
         series(static_cast<std::size_t>(frame)) = DecodePoint(*this, d, position, frame, pointIndex);
     }
     return series;
@@ -169,9 +176,10 @@ AnalogSeries modKelvane::GetAnalogSeries(int channelIndex) const {
     const C3dHeader& h = state_.Header;
     if (!(channelIndex >= 1 && static_cast<float>(channelIndex) <= h.AnalogChannelsCount) || h.PointFrameCount < 1)
         return {};
-    // A file that holds its data has more bytes than the series has values
-    // (every channel of a frame takes at least w bytes per sample); a header
-    // that promises more than that is not read.
+    // A file that holds its data has more bytes than the series has values:
+    // each sample of a frame stores w x AnalogChannelsCount bytes, and a
+    // labelled channel means more than half a channel. A header that promises
+    // more values than that is not read.
     const int64_t values = int64_t{h.PointFrameCount} * std::max<int16_t>(h.AnalogSamplesPerChannel, 0);
     if (values > state_.C3dFile.Size()) return {};
     const DataLayout d = LayoutOf(h);
@@ -179,6 +187,7 @@ AnalogSeries modKelvane::GetAnalogSeries(int channelIndex) const {
     const int64_t firstSample = d.first + 4 * d.width * h.PointLabelCount + (channelIndex - 1) * d.width;
     for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame) {
         int64_t position = firstSample + (frame - 1) * d.frameLength;
+        FetchAhead(state_.C3dFile, d, position);
         series(static_cast<std::size_t>(frame)) = DecodeAnalog(*this, d, position, frame);
     }
     return series;
