@@ -9,6 +9,7 @@ namespace app {
 namespace {
 
 constexpr std::string_view kNoTag = "                 ";
+constexpr std::string_view kGap = "  ";
 constexpr std::size_t kPieceSize = 1 << 18;
 
 // Rows gathered into pieces of about kPieceSize bytes on their way to the sink.
@@ -30,8 +31,6 @@ private:
     std::string rows_;
 };
 
-constexpr std::string_view kGap = "  ";
-
 void AppendPattern(std::string& rows, double value, std::string_view pattern, char separator) {
     rows += kGap;
     rows += text::PatternText(value, pattern, separator);
@@ -41,7 +40,9 @@ void WriteLabelLine(std::string_view label, text::ReportSink& out) {
     out.WriteOutput("Label: '" + text::Trim(label) + "'");
 }
 
-int32_t FrameNumber(const c3d::modKelvane& trial, int i) { return int32_t{trial.Header().FirstPointFrameNumber} + i - 1; }
+int32_t FrameNumber(const c3d::modKelvane& trial, int i) {
+    return int32_t{trial.Header().FirstPointFrameNumber} + i - 1;
+}
 
 }  // namespace
 
