@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -126,6 +127,10 @@ TEST_F(WindowLayout, LinesPaneTreeAndStartingState) {
     EXPECT_TRUE(Control<QCheckBox>("chkOut").isChecked());
     EXPECT_EQ(Window().windowTitle(), "Kelvane");
     EXPECT_EQ(Window().OutputFileSpec(), OutputFile());
+    // Centred across, at one third of the free height (the remainder dropped).
+    const QRect screen = Window().screen()->geometry();
+    EXPECT_EQ(Window().pos(), QPoint(screen.left() + (screen.width() - Window().width()) / 2,
+                                     screen.top() + (screen.height() - Window().height()) / 3));
 }
 
 TEST_F(WindowLayout, PaneAndTreeFollowTheWindow) {

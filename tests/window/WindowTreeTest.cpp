@@ -170,5 +170,26 @@ TEST_F(WindowTree, DoubleClickRunsTheNodesReport) {
     }
 }
 
+TEST_F(WindowTree, EightBitLabelsShowAsLatin1AndAreFoundAgain) {
+    c3dwriter::C3dWriter w = testsupport::SmallTrial();
+    w.RemoveParameter("POINT", "LABELS");
+    w.AddStrings("POINT", "LABELS", {"LHEE", "Kn\xE9", "LTOE"});
+    const std::string file = WriteTrial("latin1.c3d", w.Build());
+    Start({file});
+    QTreeWidgetItem* label = Node({0, 4, 1});
+    EXPECT_EQ(label->text(0), QString::fromUtf8("Kn\u00e9"));
+    DoubleClickNode(label);
+    EXPECT_EQ(BoxText("txtPointLabel"), "Kn\xE9");
+    const testsupport::CliResult cli = testsupport::RunCli({"points", file, "Kn\xE9"});
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    EXPECT_EQ(PaneText(), cli.out);
+    // Typed text goes the same way: the box's text in Latin-1.
+    Control<QLineEdit>("txtPointLabel").setText(QString::fromUtf8(" kN\u00e9 "));
+    Click("cmdShowPointData");
+    const testsupport::CliResult typed = testsupport::RunCli({"points", file, " kN\xE9 "});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(PaneText(), typed.out);
+}
+
 }  // namespace
 }  // namespace windowtest
