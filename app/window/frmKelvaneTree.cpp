@@ -1,0 +1,103 @@
+// The tree of the open file's groups, parameters and labels, and its clicks.
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "app/window/frmKelvane.h"
+#include "platform/qt/TreeOps.h"
+#include "text/Strings.h"
+
+namespace app {
+
+namespace {
+
+// The strings of a character parameter in listing order: the first index
+// outermost, the last changing fastest.
+std::vector<std::string> ListingOrder(const c3d::ParamRecord& r) {
+    constexpr int kIndices = 6;
+    std::vector<int> index(kIndices, 1);
+    std::vector<std::string> strings;
+    for (;;) {
+        const long flat = r.FlatIndex(index);
+        if (flat >= 0 && static_cast<std::size_t>(flat) < r.CharValues.size()) strings.push_back(r.CharValues[flat]);
+        int d = kIndices - 1;
+        while (d >= 0 && ++index[d] > r.Dimension(d + 1)) index[d--] = 1;
+        if (d < 0) return strings;
+    }
+}
+
+}  // namespace
+
+void frmKelvane::FillTree() {
+    // One walk keeps what the tree shows of each record; the nesting below
+    // gives the same order as a walk per group.
+    struct TreeRecord {
+        uint8_t kind;
+        uint8_t group;
+        std::string name;
+        std::vector<std::string> labels;  // the strings of a character LABELS parameter
+    };
+    std::vector<TreeRecord> records;
+    for (int32_t at = trial_.Header().SeekPtrForFirstC3dParam; at != 0;) {
+        const c3d::ParamRecord r = trial_.ReadParamRecord(at);
+        if (r.GroupNumber == 0) break;
+        TreeRecord entry{r.Kind, r.GroupNumber, r.Name, {}};
+        if (r.Kind == c3d::kKindParameter && r.DataType == c3d::kTypeChar && text::Upper(r.Name) == "LABELS")
+            entry.labels = ListingOrder(r);
+        records.push_back(std::move(entry));
+        at = r.NextPosition;
+    }
+    for (const TreeRecord& group : records) {
+        if (group.kind != c3d::kKindGroup) continue;
+        QTreeWidgetItem* groupNode = platform::qt::AddTopNode(*tre, group.name);
+        const std::string groupKey = text::Upper(group.name);
+        const bool labelGroup = groupKey == "POINT" || groupKey == "ANALOG";
+        for (const TreeRecord& param : records) {
+            if (param.kind != c3d::kKindParameter || param.group != group.group) continue;
+            QTreeWidgetItem* paramNode = platform::qt::AddChildNode(*groupNode, param.name);
+            if (!labelGroup) continue;
+            for (const std::string& label : param.labels) platform::qt::AddChildNode(*paramNode, label);
+        }
+    }
+}
+
+frmKelvane::NodeCommand frmKelvane::SelectNode() {
+    const QTreeWidgetItem* node = platform::qt::SelectedNode(*tre);
+    if (!node) return NodeCommand::None;
+    switch (platform::qt::NodeDepth(*node)) {
+        case 0:
+            txtGroup->setText(node->text(0));
+            txtParam->clear();
+            return NodeCommand::GroupAndAllParams;
+        case 1:
+            txtGroup->setText(node->parent()->text(0));
+            txtParam->setText(node->text(0));
+            return NodeCommand::GroupAndParam;
+        case 2: {
+            const std::string group = text::Upper(platform::qt::NodeText(*node->parent()->parent()));
+            if (group == "POINT") {
+                txtPointLabel->setText(node->text(0));
+                return NodeCommand::PointData;
+            }
+            if (group == "ANALOG") {
+                txtAnalogLabel->setText(node->text(0));
+                return NodeCommand::AnalogData;
+            }
+            return NodeCommand::None;
+        }
+        default: return NodeCommand::None;
+    }
+}
+
+void frmKelvane::tre_Click() { SelectNode(); }
+
+void frmKelvane::tre_DblClick() {
+    switch (SelectNode()) {
+        case NodeCommand::GroupAndAllParams: return cmdShowMatchingGroupAndAllParams_Click();
+        case NodeCommand::GroupAndParam: return cmdShowMatchingGroupAndMatchingParam_Click();
+        case NodeCommand::PointData: return cmdShowPointData_Click();
+        case NodeCommand::AnalogData: return cmdShowAnalogData_Click();
+        case NodeCommand::None: return;
+    }
+}
+
+}  // namespace app
