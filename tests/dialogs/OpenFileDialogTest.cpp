@@ -53,7 +53,7 @@ TEST(QtNameFilters, PairsBecomeQtFilters) {
 TEST_F(OpenFileDialogTest, AnswerFillsTheFourGlobals) {
     const struct {
         std::optional<std::string> answer;
-        std::string spec, folder, name;
+        std::string fileSpec, folder, name;
         bool ok;
     } cases[] = {
         {"/trials/a.c3d", "/trials/a.c3d", "/trials/", "a.c3d", true},
@@ -73,7 +73,7 @@ TEST_F(OpenFileDialogTest, AnswerFillsTheFourGlobals) {
         });
         QWidget owner;
         dialogs::ShowOpenFileDialog(&owner, kC3dFilter, "/start", kOpenFlags, "Kelvane");
-        EXPECT_EQ(gsOpenFileSpec, c.spec);
+        EXPECT_EQ(gsOpenFileSpec, c.fileSpec);
         EXPECT_EQ(gsOpenFileFolder, c.folder);
         EXPECT_EQ(gsOpenFileName, c.name);
         EXPECT_EQ(gbOpenFileOK, c.ok);
