@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace text {
@@ -17,6 +18,7 @@ struct SevenDigits {
   bool zero = true;
   int exponent = 0;
   char digits[7] = {'0', '0', '0', '0', '0', '0', '0'};
+  std::uint32_t whole = 0;  // the seven digits as one number
 };
 
 __extension__ using Uint128 = unsigned __int128;
@@ -40,8 +42,10 @@ bool RoundSevenDigitsFast(double magnitude, SevenDigits& s) {
   if (binaryExponent < -33 || binaryExponent > 62) return false;
   const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
   const int k = binaryExponent - 52;
-  // floor(binaryExponent * log10(2)), at most one below the decimal exponent.
+  // floor(binaryExponent * log10(2)) is the decimal exponent or one below;
+  // powers of ten from 1 to 10^18 are exact doubles and settle most cases at once.
   int exponent = (binaryExponent * 78913) >> 18;
+  if (exponent >= -1 && exponent < 18 && magnitude >= static_cast<double>(kPow10[exponent + 1])) ++exponent;
   for (;;) {
     const int scale = 6 - exponent;
     Uint128 quotient;
@@ -70,11 +74,7 @@ bool RoundSevenDigitsFast(double magnitude, SevenDigits& s) {
       digits = static_cast<std::uint32_t>(kPow10[6]);
       ++exponent;
     }
-    // Two short chains of divisions instead of one long one.
-    std::uint32_t high = digits / 10000;
-    std::uint32_t low = digits % 10000;
-    for (int i = 6; i >= 3; --i, low /= 10) s.digits[i] = static_cast<char>('0' + low % 10);
-    for (int i = 2; i >= 0; --i, high /= 10) s.digits[i] = static_cast<char>('0' + high % 10);
+    s.whole = digits;
     s.exponent = exponent;
     return true;
   }
@@ -89,17 +89,27 @@ void RoundSevenDigitsSlow(double magnitude, SevenDigits& s) {
   // buf holds "d.dddddde[+-]xx".
   s.digits[0] = buf[0];
   for (int i = 1; i < 7; ++i) s.digits[i] = buf[i + 1];
+  for (char d : s.digits) s.whole = s.whole * 10 + static_cast<std::uint32_t>(d - '0');
   std::from_chars(buf + 10, end, s.exponent);  // from_chars rejects a '+' sign
   if (buf[9] == '-') s.exponent = -s.exponent;
 }
 
-SevenDigits ToSevenDigits(double value) {
+// The plain layouts need only the number; the others its digit characters.
+SevenDigits ToSevenDigits(double value, bool withDigits) {
   SevenDigits s;
   s.negative = std::signbit(value);
   if (value == 0.0) return s;
   s.zero = false;
   const double magnitude = std::fabs(value);
-  if (!RoundSevenDigitsFast(magnitude, s)) RoundSevenDigitsSlow(magnitude, s);
+  if (!RoundSevenDigitsFast(magnitude, s)) {
+    RoundSevenDigitsSlow(magnitude, s);
+  } else if (withDigits) {
+    // Two short chains of divisions instead of one long one.
+    std::uint32_t high = s.whole / 10000;
+    std::uint32_t low = s.whole % 10000;
+    for (int i = 6; i >= 3; --i, low /= 10) s.digits[i] = static_cast<char>('0' + low % 10);
+    for (int i = 2; i >= 0; --i, high /= 10) s.digits[i] = static_cast<char>('0' + high % 10);
+  }
   return s;
 }
 
@@ -181,6 +191,8 @@ struct PatternRun {
   int length;  // characters or slots
 };
 
+}  // namespace
+
 struct CompiledPattern {
   std::string text;
   std::vector<PatternRun> runs;
@@ -191,7 +203,11 @@ struct CompiledPattern {
   // The sign and the integer digits beyond the slots go before this run: the
   // first integer run, else the point, else the end.
   std::size_t leadingRun = 0;
+  // Only slots and the point: the text follows from the digit counts alone.
+  bool plain = false;
 };
+
+namespace {
 
 CompiledPattern Compile(std::string_view pattern) {
   CompiledPattern c;
@@ -229,6 +245,7 @@ CompiledPattern Compile(std::string_view pattern) {
   auto lead = firstOfKind(PatternRun::Kind::Integer);
   if (lead == c.runs.end()) lead = firstOfKind(PatternRun::Kind::Point);
   c.leadingRun = static_cast<std::size_t>(lead - c.runs.begin());
+  c.plain = firstOfKind(PatternRun::Kind::Literal) == c.runs.end();
   return c;
 }
 
@@ -245,6 +262,116 @@ const CompiledPattern& CompiledFor(std::string_view pattern) {
   return slot;
 }
 
+// The layout of a plain pattern in integer arithmetic: the 7-digit value as a
+// whole number of units of the last decimal, rounded half away from zero.
+// Returns false when that number would not fit in 64 bits.
+bool AppendPlain(std::string& out, const SevenDigits& s, const CompiledPattern& c, char decimalSeparator) {
+  std::uint64_t units = 0;
+  if (!s.zero) {
+    const int shift = s.exponent - 6 + c.maxDecimals;
+    if (shift > 12) return false;
+    if (shift >= 0) {
+      units = s.whole * kPow10[shift];
+    } else if (shift >= -7) {
+      const std::uint64_t divisor = kPow10[-shift];
+      units = (s.whole + divisor / 2) / divisor;
+    }
+  }
+  int decimals = c.maxDecimals;
+  while (decimals > c.minDecimals && units % 10 == 0) {
+    units /= 10;
+    --decimals;
+  }
+  // Digits two at a time from the right, then zeros up to the pattern's minimum.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[40];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  std::uint64_t rest = units;
+  for (; rest >= 100; rest /= 100) {
+    first -= 2;
+    std::memcpy(first, kPairs + 2 * (rest % 100), 2);
+  }
+  if (rest >= 10) {
+    first -= 2;
+    std::memcpy(first, kPairs + 2 * rest, 2);
+  } else if (rest > 0) {
+    *--first = static_cast<char>('0' + rest);
+  }
+  const int minimum = c.minIntegerDigits + decimals;
+  while (end - first < minimum) *--first = '0';
+  const int integerDigits = static_cast<int>(end - first) - decimals;
+
+  char text[48];
+  char* p = text;
+  if (s.negative && units != 0) *p++ = '-';
+  std::memcpy(p, first, static_cast<std::size_t>(integerDigits));
+  p += integerDigits;
+  if (decimals > 0) {
+    *p++ = decimalSeparator;
+    std::memcpy(p, first + integerDigits, static_cast<std::size_t>(decimals));
+    p += decimals;
+  }
+  out.append(text, static_cast<std::size_t>(p - text));
+  return true;
+}
+
+// Lays the value out by the pattern at the end of out, in place.
+void AppendPattern(std::string& out, double value, const CompiledPattern& c, char decimalSeparator) {
+  if (std::string nonFinite; !std::isfinite(value) && NonFinite(value, nonFinite)) {
+    out += nonFinite;
+    return;
+  }
+  const std::string_view pattern = c.text;
+  if (c.plain && AppendPlain(out, ToSevenDigits(value, false), c, decimalSeparator)) return;
+  const SevenDigits s = ToSevenDigits(value, true);
+  const FixedDigits f = RoundAt(s, c.maxDecimals);
+  const int integerDigits = std::max(f.IntegerDigits(), c.minIntegerDigits);
+  const int decimals = std::max(f.Decimals(), c.minDecimals);
+
+  // Locals, because every store through p may alias the pattern's fields.
+  const int integerSlots = c.integerSlots;
+  const PatternRun* const runs = c.runs.data();
+  const std::size_t runCount = c.runs.size();
+  const std::size_t leadingRun = c.leadingRun;
+  const bool minus = s.negative && f.count > 0;
+
+  const std::size_t start = out.size();
+  out.resize(start + pattern.size() + 1 + static_cast<std::size_t>(std::max(0, integerDigits - integerSlots)));
+  char* const begin = out.data() + start;
+  char* p = begin;
+  for (std::size_t i = 0; i <= runCount; ++i) {
+    if (i == leadingRun) {
+      if (minus) *p++ = '-';
+      p = PutPlaces(p, f, integerDigits - 1, integerSlots);
+    }
+    if (i == runCount) break;
+    const PatternRun run = runs[i];
+    switch (run.kind) {
+      case PatternRun::Kind::Literal:
+        for (int j = 0; j < run.length; ++j) *p++ = pattern[run.first + j];
+        break;
+      case PatternRun::Kind::Integer: {
+        const int high = integerSlots - 1 - run.first;
+        p = PutPlaces(p, f, std::min(high, integerDigits - 1), high - run.length + 1);
+        break;
+      }
+      case PatternRun::Kind::Point:
+        if (decimals > 0) *p++ = decimalSeparator;
+        break;
+      case PatternRun::Kind::Decimal: {
+        const int shown = std::min(run.length, decimals - run.first);
+        p = PutPlaces(p, f, -1 - run.first, -run.first - shown);
+        break;
+      }
+    }
+  }
+  out.resize(start + static_cast<std::size_t>(p - begin));
+}
+
 }  // namespace
 
 char UserDecimalSeparator() {
@@ -255,7 +382,7 @@ char UserDecimalSeparator() {
 std::string SingleText(float value, char decimalSeparator) {
   std::string out;
   if (NonFinite(value, out)) return out;
-  const SevenDigits s = ToSevenDigits(value);
+  const SevenDigits s = ToSevenDigits(value, true);
   if (s.zero) return "0";
   int count = 7;
   while (s.digits[count - 1] == '0') --count;
@@ -288,51 +415,25 @@ std::string SingleText(float value, char decimalSeparator) {
 
 std::string SingleText(float value) { return SingleText(value, UserDecimalSeparator()); }
 
+NumberPattern::NumberPattern(std::string_view pattern)
+    : compiled_(std::make_unique<CompiledPattern>(Compile(pattern))) {}
+NumberPattern::~NumberPattern() = default;
+NumberPattern::NumberPattern(NumberPattern&&) noexcept = default;
+NumberPattern& NumberPattern::operator=(NumberPattern&&) noexcept = default;
+
+void NumberPattern::Append(std::string& out, double value, char decimalSeparator) const {
+  AppendPattern(out, value, *compiled_, decimalSeparator);
+}
+
+std::string NumberPattern::Text(double value, char decimalSeparator) const {
+  std::string out;
+  Append(out, value, decimalSeparator);
+  return out;
+}
+
 std::string PatternText(double value, std::string_view pattern, char decimalSeparator) {
   std::string out;
-  if (NonFinite(value, out)) return out;
-  const CompiledPattern& c = CompiledFor(pattern);
-  const SevenDigits s = ToSevenDigits(value);
-  const FixedDigits f = RoundAt(s, c.maxDecimals);
-  const int integerDigits = std::max(f.IntegerDigits(), c.minIntegerDigits);
-  const int decimals = std::max(f.Decimals(), c.minDecimals);
-
-  // Locals, because every store through p may alias the pattern's fields.
-  const int integerSlots = c.integerSlots;
-  const PatternRun* const runs = c.runs.data();
-  const std::size_t runCount = c.runs.size();
-  const std::size_t leadingRun = c.leadingRun;
-  const bool minus = s.negative && f.count > 0;
-
-  out.resize(pattern.size() + 1 + std::max(0, integerDigits - integerSlots));
-  char* p = out.data();
-  for (std::size_t i = 0; i <= runCount; ++i) {
-    if (i == leadingRun) {
-      if (minus) *p++ = '-';
-      p = PutPlaces(p, f, integerDigits - 1, integerSlots);
-    }
-    if (i == runCount) break;
-    const PatternRun run = runs[i];
-    switch (run.kind) {
-      case PatternRun::Kind::Literal:
-        for (int j = 0; j < run.length; ++j) *p++ = pattern[run.first + j];
-        break;
-      case PatternRun::Kind::Integer: {
-        const int high = integerSlots - 1 - run.first;
-        p = PutPlaces(p, f, std::min(high, integerDigits - 1), high - run.length + 1);
-        break;
-      }
-      case PatternRun::Kind::Point:
-        if (decimals > 0) *p++ = decimalSeparator;
-        break;
-      case PatternRun::Kind::Decimal: {
-        const int shown = std::min(run.length, decimals - run.first);
-        p = PutPlaces(p, f, -1 - run.first, -run.first - shown);
-        break;
-      }
-    }
-  }
-  out.resize(static_cast<std::size_t>(p - out.data()));
+  AppendPattern(out, value, CompiledFor(pattern), decimalSeparator);
   return out;
 }
 

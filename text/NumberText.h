@@ -8,6 +8,7 @@
 // shown digit with halves away from zero. A value that shows as zero carries
 // no minus sign.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,22 @@ std::string SingleText(float value);
 // Infinity and NaN give "Infinity", "-Infinity" and "NaN" in both forms.
 std::string PatternText(double value, std::string_view pattern, char decimalSeparator);
 std::string PatternText(double value, std::string_view pattern);
+
+// A pattern prepared once, for reports that lay out long series of values:
+// the same text as PatternText, appended in place.
+struct CompiledPattern;
+class NumberPattern {
+public:
+    explicit NumberPattern(std::string_view pattern);
+    ~NumberPattern();
+    NumberPattern(NumberPattern&&) noexcept;
+    NumberPattern& operator=(NumberPattern&&) noexcept;
+    void Append(std::string& out, double value, char decimalSeparator) const;
+    std::string Text(double value, char decimalSeparator) const;
+
+private:
+    std::unique_ptr<CompiledPattern> compiled_;
+};
 
 // " 0 50 FF": a blank and the upper-case hex code of every byte.
 std::string HexDump(std::string_view bytes);

@@ -31,9 +31,23 @@ private:
     std::string rows_;
 };
 
-void AppendPattern(std::string& rows, double value, std::string_view pattern, char separator) {
+// The patterns of the rows, prepared once for the many rows of a series.
+const text::NumberPattern& TimePattern() {
+    static const text::NumberPattern pattern("00.00000");
+    return pattern;
+}
+const text::NumberPattern& CoordinatePattern() {
+    static const text::NumberPattern pattern("0000.0000");
+    return pattern;
+}
+const text::NumberPattern& AnalogValuePattern() {
+    static const text::NumberPattern pattern("0.00000000");
+    return pattern;
+}
+
+void AppendPattern(std::string& rows, double value, const text::NumberPattern& pattern, char separator) {
     rows += kGap;
-    rows += text::PatternText(value, pattern, separator);
+    pattern.Append(rows, value, separator);
 }
 
 void WriteLabelLine(std::string_view label, text::ReportSink& out) {
@@ -64,17 +78,17 @@ std::string_view EventTag(int32_t eventType, int32_t eventSide) {
 void WritePointDataRow(int32_t frameNumber, const c3d::PointSample& sample, char decimalSeparator, std::string& rows) {
     rows += kGap;
     text::AppendWholeText(rows, frameNumber, 3);
-    AppendPattern(rows, sample.Time, "00.00000", decimalSeparator);
-    AppendPattern(rows, sample.X, "0000.0000", decimalSeparator);
-    AppendPattern(rows, sample.Y, "0000.0000", decimalSeparator);
-    AppendPattern(rows, sample.Z, "0000.0000", decimalSeparator);
+    AppendPattern(rows, sample.Time, TimePattern(), decimalSeparator);
+    AppendPattern(rows, sample.X, CoordinatePattern(), decimalSeparator);
+    AppendPattern(rows, sample.Y, CoordinatePattern(), decimalSeparator);
+    AppendPattern(rows, sample.Z, CoordinatePattern(), decimalSeparator);
     rows += text::kLineEnd;
 }
 
 void WriteAnalogDataRows(int32_t& slice, int32_t frameNumber, const c3d::AnalogSample& sample, bool indent,
                          char decimalSeparator, std::string& rows) {
     const std::string frame = text::WholeText(frameNumber, 3);
-    const std::string time = text::PatternText(sample.Time, "00.00000", decimalSeparator);
+    const std::string time = TimePattern().Text(sample.Time, decimalSeparator);
     for (int s = 1; s <= sample.Values.Count(); ++s) {
         if (indent && s > 1) rows += kNoTag;
         ++slice;
@@ -84,7 +98,7 @@ void WriteAnalogDataRows(int32_t& slice, int32_t frameNumber, const c3d::AnalogS
         text::AppendWholeText(rows, slice, 4);
         rows += kGap;
         rows += time;
-        AppendPattern(rows, sample.Values(static_cast<std::size_t>(s)), "0.00000000", decimalSeparator);
+        AppendPattern(rows, sample.Values(static_cast<std::size_t>(s)), AnalogValuePattern(), decimalSeparator);
         rows += text::kLineEnd;
     }
 }

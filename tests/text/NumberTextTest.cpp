@@ -222,6 +222,29 @@ TEST(NumberText, SevenDigitsAgreeWithPrintfOnExactValues) {
   }
 }
 
+// Patterns of slots only take a shorter road; a leading literal sends the same
+// pattern the general way, and both must give the same text.
+TEST(NumberText, PlainPatternsAgreeWithTheGeneralLayout) {
+  std::mt19937_64 random(7);
+  std::vector<double> values = TiesAndNeighbours(random);
+  std::uniform_real_distribution<double> magnitude(-12.0, 12.0);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::pow(10.0, magnitude(random)) * (i % 2 == 0 ? -1 : 1);
+    values.push_back(v);
+    values.push_back(static_cast<float>(v));
+  }
+  for (double v : {0.0, -0.0, 0.5, -0.5, 9.9999995, 0.00049999, 0.0005, 99999995.0, -0.00005}) values.push_back(v);
+  for (const char* pattern : {"00.00000", "0000.0000", "0.00000000", "###0.0000", "0.0#########", "0.0###########",
+                              "#0.00", "000", "#.##", "0", "00.0##"}) {
+    const text::NumberPattern prepared(pattern);
+    for (double v : values) {
+      const std::string general = text::PatternText(v, std::string("x") + pattern, ',').substr(1);
+      ASSERT_EQ(text::PatternText(v, pattern, ','), general) << pattern << " " << v;
+      ASSERT_EQ(prepared.Text(v, ','), general) << pattern << " " << v;
+    }
+  }
+}
+
 TEST(NumberText, DecimalSeparator) {
   EXPECT_EQ(text::SingleText(1.5f, ','), "1,5");
   EXPECT_EQ(text::SingleText(0.0001f, ','), "0,0001");
