@@ -37,7 +37,9 @@ const float* ParamRecord::RealAt(int i) const {
     return DataType == kTypeReal ? FirstColumnAt(*this, RealValues, i) : nullptr;
 }
 
-ParamRecord modKelvane::ReadParamRecord(int32_t position) const {
+ParamRecord modKelvane::ReadParamRecord(int32_t position) const { return ReadParamRecordAt(position, true); }
+
+ParamRecord modKelvane::ReadParamRecordAt(int32_t position, bool withValues) const {
     const auto& file = state_.C3dFile;
     ParamRecord r;
     uint8_t nameLength = file.ByteAt(position);
@@ -57,7 +59,7 @@ ParamRecord modKelvane::ReadParamRecord(int32_t position) const {
     const int64_t nextPosition = offsetField + r.NextOffset;
     int64_t descriptionAt = offsetField + 2;
 
-    if (r.Kind == kKindParameter) {
+    if (r.Kind == kKindParameter && withValues) {
         r.DataType = file.ByteAt(offsetField + 2);
         r.DimensionCount = file.ByteAt(offsetField + 3);
         const int64_t dimensionsAt = offsetField + 4;
@@ -103,10 +105,12 @@ ParamRecord modKelvane::ReadParamRecord(int32_t position) const {
         }
     }
 
-    uint8_t descriptionLength = file.ByteAt(descriptionAt);
-    AbsSignedByte(descriptionLength);
-    r.DescriptionLength = descriptionLength;
-    if (descriptionLength != 0) r.Description = text::Trim(file.ReadText(descriptionAt + 1, descriptionLength));
+    if (withValues) {
+        uint8_t descriptionLength = file.ByteAt(descriptionAt);
+        AbsSignedByte(descriptionLength);
+        r.DescriptionLength = descriptionLength;
+        if (descriptionLength != 0) r.Description = text::Trim(file.ReadText(descriptionAt + 1, descriptionLength));
+    }
 
     bool last = r.NextOffset < 2;
     if (!last) {
@@ -118,27 +122,26 @@ ParamRecord modKelvane::ReadParamRecord(int32_t position) const {
     return r;
 }
 
+// The walks of a lookup read names only: a section of many large records is
+// decoded just for the record found, never for every record passed.
 GroupAndParam modKelvane::FindParameter(std::string_view groupName, std::string_view paramName) const {
     const std::string g = text::NameKey(groupName);
     const std::string p = text::NameKey(paramName);
+    const auto find = [&](auto matches) -> ParamRecord {
+        for (int32_t at = state_.Header.SeekPtrForFirstC3dParam; at != 0;) {
+            const ParamRecord r = ReadParamRecordAt(at, false);
+            if (matches(r)) return ReadParamRecord(at);
+            at = r.NextPosition;
+        }
+        return {};
+    };
     GroupAndParam result;
-    for (int32_t at = state_.Header.SeekPtrForFirstC3dParam; at != 0;) {
-        ParamRecord r = ReadParamRecord(at);
-        if (r.Kind == kKindGroup && text::Upper(r.Name) == g) {
-            result.Group = std::move(r);
-            break;
-        }
-        at = r.NextPosition;
-    }
+    result.Group = find([&](const ParamRecord& r) { return r.Kind == kKindGroup && text::Upper(r.Name) == g; });
     if (result.Group.GroupNumber == 0) return GroupAndParam{};
-    for (int32_t at = state_.Header.SeekPtrForFirstC3dParam; at != 0;) {
-        ParamRecord r = ReadParamRecord(at);
-        if (r.Kind == kKindParameter && r.GroupNumber == result.Group.GroupNumber && text::Upper(r.Name) == p) {
-            result.Param = std::move(r);
-            break;
-        }
-        at = r.NextPosition;
-    }
+    const uint8_t group = result.Group.GroupNumber;
+    result.Param = find([&](const ParamRecord& r) {
+        return r.Kind == kKindParameter && r.GroupNumber == group && text::Upper(r.Name) == p;
+    });
     return result;
 }
 

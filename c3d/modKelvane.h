@@ -60,6 +60,8 @@ public:
     AnalogSeries GetAnalogSeriesWithEvents(std::string_view label) const;
 
 private:
+    // Without values the record holds its name, kind, group and next position only.
+    ParamRecord ReadParamRecordAt(int32_t position, bool withValues) const;
     int OpenHeaderStage();
     int TrialSetupStage();
     void DetectGaitEvents();
