@@ -25,12 +25,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-struct Opened {
-    testsupport::TempDir dir;
-    c3d::modKelvane trial;
-    explicit Opened(const std::vector<uint8_t>& bytes) {
-        EXPECT_EQ(trial.OpenC3dFile(dir.Write("t.c3d", bytes)), c3d::kOpenOk);
-    }
+struct Opened : testsupport::OpenedTrial {
+    explicit Opened(const std::vector<uint8_t>& bytes) : OpenedTrial(bytes) { EXPECT_EQ(code, c3d::kOpenOk); }
     explicit Opened(const c3dwriter::C3dWriter& w) : Opened(w.Build()) {}
     std::string Points(std::string_view label, bool tagged) const {
         text::StringSink out;

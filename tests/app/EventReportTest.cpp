@@ -7,11 +7,7 @@
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
+using testsupport::CrLfLines;
 
 std::string Report(const c3dwriter::C3dWriter& w) {
     testsupport::TempDir dir;
@@ -31,7 +27,7 @@ TEST(EventReport, WorkedExample) {
     events.push_back({"Left", "Heel Strike", 0.5f});
     events.push_back({"General", "Foot Off", 2.9f});
     EXPECT_EQ(Report(testsupport::LongWalk(events)),
-              Lines({"TotalCount:            9",
+              CrLfLines({"TotalCount:            9",
                      "SidedStrikeOffCount:   7",
                      "SidedGeneralCount:     1",
                      "NonSidedCount:         1",
@@ -62,7 +58,7 @@ TEST(EventReport, WorkedExample) {
 
 TEST(EventReport, TrialWithoutEvents) {
     EXPECT_EQ(Report(testsupport::SmallTrial()),
-              Lines({"TotalCount:            0", "SidedStrikeOffCount:   0", "SidedGeneralCount:     0",
+              CrLfLines({"TotalCount:            0", "SidedStrikeOffCount:   0", "SidedGeneralCount:     0",
                      "NonSidedCount:         0", "", "ValidStrideCount:      0", "",
                      "SidedStrikeOffEvents (Side & Type, Time):", "", "SidedGeneralEvents (Side & Type, Time):", "",
                      "NonSidedEvents (Side & Type, Time):", "", kStridesHeading, "", ""}));

@@ -13,19 +13,10 @@ std::string Zeros(int count) {
     return dump;
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
+using testsupport::CrLfLines;
 
-struct Opened {
-    testsupport::TempDir dir;
-    c3d::modKelvane trial;
-    std::string path;
-    explicit Opened(const std::vector<uint8_t>& bytes) : path(dir.Write("walk.c3d", bytes)) {
-        EXPECT_EQ(trial.OpenC3dFile(path), c3d::kOpenOk);
-    }
+struct Opened : testsupport::OpenedTrial {
+    explicit Opened(const std::vector<uint8_t>& bytes) : OpenedTrial(bytes) { EXPECT_EQ(code, c3d::kOpenOk); }
     std::string Header() const {
         text::StringSink sink;
         app::WriteHeaderInfo(trial, sink);
@@ -46,7 +37,7 @@ c3dwriter::C3dWriter SixtyHertzTrial(c3dwriter::Processor processor = c3dwriter:
 TEST(HeaderReport, ListsEveryFieldAsTheOpenLeftIt) {
     Opened o(SixtyHertzTrial().Build());
     EXPECT_EQ(o.Header(),
-              Lines({"OpenC3dFileSpec: " + o.path,
+              CrLfLines({"OpenC3dFileSpec: " + o.path,
                      "",
                      "ParamBlockPointer:                 2",
                      "FileID:                            80",
@@ -113,7 +104,7 @@ TEST(ParameterHeaderReport, ShowsTheFourBytesAsStored) {
     Opened o(bytes);
     text::StringSink sink;
     app::WriteParameterHeader(o.trial.ReadParamSectionHeader(), sink);
-    EXPECT_EQ(sink.Text(), Lines({"ParamBlockPointer:  1", "RecordID:           7", "ParamBlockCount:    1",
+    EXPECT_EQ(sink.Text(), CrLfLines({"ParamBlockPointer:  1", "RecordID:           7", "ParamBlockCount:    1",
                                   "ProcessorType:      84"}));
 }
 

@@ -7,11 +7,7 @@
 
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
+using testsupport::CrLfLines;
 
 // SmallTrial with a group SHAPES whose parameters show every value kind.
 struct ShapesTrial {
@@ -29,7 +25,7 @@ struct ShapesTrial {
     }
 };
 
-const std::string kShapesListing = Lines({
+const std::string kShapesListing = CrLfLines({
     "SHAPES",
     "  NAMES",
     "    txt(1,1,1,1,1,1)              'LHEE'",
@@ -74,7 +70,7 @@ TEST(ParameterReports, AllGroupsAndAllParamsListEachGroupWithItsParameters) {
     ShapesTrial t;
     text::StringSink groups, all;
     app::WriteAllGroups(t.trial, groups);
-    EXPECT_EQ(groups.Text(), Lines({"POINT", "SHAPES", "", "", ""}));
+    EXPECT_EQ(groups.Text(), CrLfLines({"POINT", "SHAPES", "", "", ""}));
     // The writer puts every group record before the first parameter.
     app::WriteAllGroupsAndAllParams(t.trial, all);
     EXPECT_EQ(all.Text(), MatchingGroup(t.trial, "POINT") + kShapesListing + "\r\n");
@@ -87,9 +83,9 @@ TEST(ParameterReports, MatchingParam) {
         const char* param;
         std::string text;
     } cases[] = {
-        {" Shapes", " byte ", Lines({"SHAPES", "  BYTE", "    byt(1,1,1,1,1,1,1)            200"})},
-        {"SHAPES", "", Lines({"SHAPES", "", "param not found"})},
-        {"SHAPES", "LABELS", Lines({"SHAPES", "", "param not found"})},
+        {" Shapes", " byte ", CrLfLines({"SHAPES", "  BYTE", "    byt(1,1,1,1,1,1,1)            200"})},
+        {"SHAPES", "", CrLfLines({"SHAPES", "", "param not found"})},
+        {"SHAPES", "LABELS", CrLfLines({"SHAPES", "", "param not found"})},
     };
     for (const auto& c : cases) {
         const app::GroupLookup lookup = app::LookUpGroupAndParam(t.trial, c.group, c.param);
@@ -116,7 +112,7 @@ TEST(ParameterReports, PointLabels) {
     ShapesTrial t;
     text::StringSink out;
     app::WritePointLabels(t.trial, out);
-    EXPECT_EQ(out.Text(), Lines({"001  LHEE", "002  RHEE", "003  LTOE"}));
+    EXPECT_EQ(out.Text(), CrLfLines({"001  LHEE", "002  RHEE", "003  LTOE"}));
 }
 
 TEST(ParameterReports, EveryPublicFileListsItsSection) {

@@ -15,11 +15,8 @@ using c3dwriter::TrialEvent;
 using testsupport::LongWalk;
 using testsupport::WorkedExampleEvents;
 
-struct Opened {
-    testsupport::TempDir dir;
-    c3d::modKelvane trial;
-    int code;
-    explicit Opened(const C3dWriter& w) : code(trial.OpenC3dFile(dir.Write("t.c3d", w.Build()))) {}
+struct Opened : testsupport::OpenedTrial {
+    using OpenedTrial::OpenedTrial;
     const c3d::TrialEvents& Events() const { return trial.Trial().Events; }
 };
 

@@ -10,10 +10,8 @@ namespace {
 using c3dwriter::C3dWriter;
 using c3dwriter::Parameter;
 
-struct Opened {
-    testsupport::TempDir dir;
-    c3d::modKelvane trial;
-    explicit Opened(const C3dWriter& w) { EXPECT_EQ(trial.OpenC3dFile(dir.Write("t.c3d", w.Build())), c3d::kOpenOk); }
+struct Opened : testsupport::OpenedTrial {
+    explicit Opened(const C3dWriter& w) : OpenedTrial(w) { EXPECT_EQ(code, c3d::kOpenOk); }
     c3d::ParamRecord Param(const char* group, const char* name) const { return trial.FindParameter(group, name).Param; }
 };
 

@@ -13,12 +13,8 @@ namespace {
 
 using c3dwriter::C3dWriter;
 
-struct Opened {
-    testsupport::TempDir dir;
-    c3d::modKelvane trial;
-    int code;
-    explicit Opened(const std::vector<uint8_t>& bytes) : code(trial.OpenC3dFile(dir.Write("t.c3d", bytes))) {}
-    explicit Opened(const C3dWriter& w) : Opened(w.Build()) {}
+struct Opened : testsupport::OpenedTrial {
+    using OpenedTrial::OpenedTrial;
     int64_t First() const { return trial.Header().SeekPtrForFirstFrameData; }
 };
 

@@ -13,12 +13,7 @@ namespace {
 
 using c3dwriter::C3dWriter;
 
-struct Opened {
-    testsupport::TempDir dir;
-    c3d::modKelvane trial;
-    int code;
-    explicit Opened(const C3dWriter& w) : code(trial.OpenC3dFile(dir.Write("t.c3d", w.Build()))) {}
-};
+using Opened = testsupport::OpenedTrial;
 
 C3dWriter With(const std::function<void(C3dWriter&)>& change) {
     C3dWriter w = testsupport::SmallTrial();

@@ -19,11 +19,7 @@ c3dwriter::C3dWriter ThreeStrides() {
                      testsupport::AlternatingEvents(0.5, 1.0, 2));
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
+using testsupport::CrLfLines;
 
 std::vector<std::string> GcdNames(const std::string& c3d) {
     const std::string base = c3d.substr(0, c3d.size() - 4);
@@ -89,7 +85,7 @@ TEST(CliGait, GcdWritesEveryStrideAndCancelsWithoutATerminal) {
 
     const auto first = RunCli({"gcd", t.path});
     EXPECT_EQ(first.status, 0);
-    EXPECT_EQ(first.out, Lines(OutputLines(names)));
+    EXPECT_EQ(first.out, CrLfLines(OutputLines(names)));
     EXPECT_EQ(first.err, "");
     for (const std::string& name : names) t.dir.Write(std::filesystem::path(name).filename(), "old");
 
@@ -101,7 +97,7 @@ TEST(CliGait, GcdWritesEveryStrideAndCancelsWithoutATerminal) {
 
     const auto all = RunCli({"gcd", "--yes-to-all", t.path});
     EXPECT_EQ(all.status, 0);
-    EXPECT_EQ(all.out, Lines(OutputLines(names)));
+    EXPECT_EQ(all.out, CrLfLines(OutputLines(names)));
     for (const std::string& name : names) EXPECT_EQ(testsupport::ReadFileBytes(name).rfind("#!DST-0.1", 0), 0u);
 }
 
@@ -114,7 +110,7 @@ TEST(CliGait, GcdGoesOnAfterAFileThatFailsAndStopsAtCancel) {
     std::vector<std::string> expected = OutputLines(GcdNames(a.path));
     const std::vector<std::string> second = OutputLines(GcdNames(b.path));
     expected.insert(expected.end(), second.begin(), second.end());
-    EXPECT_EQ(run.out, Lines(expected));
+    EXPECT_EQ(run.out, CrLfLines(expected));
 
     // a's files exist now: the question is cancelled and b is not reached.
     std::filesystem::remove(GcdNames(b.path)[0]);
@@ -160,7 +156,7 @@ TEST(CliGait, GcdOnTheBundledSampleWritesOneFilePerValidStride) {
     EXPECT_EQ(run.status, 0);
     std::vector<std::string> names;
     for (const c3d::ValidStride& s : strides) names.push_back(gait::GcdFileName(path, s.Side, s.Number));
-    EXPECT_EQ(run.out, Lines(OutputLines(names)));
+    EXPECT_EQ(run.out, CrLfLines(OutputLines(names)));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::vector<std::string> keys = CheckGcdLayout(names[i]);
         const std::string knee = strides(i + 1).Side == c3d::kSideLeft ? "!LeftKneeFlexExt" : "!RightKneeFlexExt";

@@ -40,9 +40,4 @@ std::vector<c3dwriter::TrialEvent> AlternatingEvents(double start, double cycle,
     return events;
 }
 
-OpenedTrial::OpenedTrial(const c3dwriter::C3dWriter& writer, const std::string& name)
-    : path(dir.Write(name, writer.Build())) {
-    EXPECT_EQ(trial.OpenC3dFile(path), c3d::kOpenOk) << path;
-}
-
 }  // namespace testsupport

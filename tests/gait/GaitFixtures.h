@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "c3d/modKelvane.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/Fixtures.h"
 #include "tools/c3dwriter/C3dWriter.h"
 
 namespace testsupport {
@@ -30,13 +30,5 @@ c3dwriter::C3dWriter GaitTrial(const std::vector<TrackedPoint>& points,
 // each cycle from start, then a closing left strike: `cycles` left strides
 // and one right stride fewer.
 std::vector<c3dwriter::TrialEvent> AlternatingEvents(double start, double cycle, int cycles);
-
-// A trial written to a file of its own and opened.
-struct OpenedTrial {
-    TempDir dir;
-    std::string path;
-    c3d::modKelvane trial;
-    explicit OpenedTrial(const c3dwriter::C3dWriter& writer, const std::string& name = "walk.c3d");
-};
 
 }  // namespace testsupport

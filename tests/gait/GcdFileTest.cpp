@@ -223,11 +223,7 @@ struct ThreeStrides {
                                       opened.dir.Path() / "walk-L2.gcd"};
 };
 
-std::string Pane(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
+using testsupport::CrLfLines;
 
 TEST(GcdFiles, OverwriteQuestionAndItsAnswers) {
     using dialogs::kResultCancel, dialogs::kResultNo, dialogs::kResultYes;  // No is the "Yes to All" button
@@ -269,7 +265,7 @@ TEST(GcdFiles, OverwriteQuestionAndItsAnswers) {
             if (k.written[i]) expectedPane.push_back("Output: " + t.names[i]);
         }
         expectedPane.push_back(k.cancelled ? "Cancelled." : "Done.");
-        EXPECT_EQ(pane.Text(), Pane(expectedPane)) << k.name;
+        EXPECT_EQ(pane.Text(), CrLfLines(expectedPane)) << k.name;
         EXPECT_EQ(run.Cancelled, k.cancelled) << k.name;
         ASSERT_EQ(boxes.Requests().size(), prompts.size()) << k.name;
         for (std::size_t q = 0; q < prompts.size(); ++q) {
@@ -302,7 +298,7 @@ TEST(GcdFiles, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
         text::StringSink pane;
         bool yesToAll = false;
         const app::GcdRunResult run = app::WriteGcdFiles(t.calcs, boxes, nullptr, yesToAll, pane);
-        EXPECT_EQ(pane.Text(), Pane({"Not written: " + t.names[0] + " (" + std::strerror(k.error) + ")",
+        EXPECT_EQ(pane.Text(), CrLfLines({"Not written: " + t.names[0] + " (" + std::strerror(k.error) + ")",
                                      "Output: " + t.names[1], "Output: " + t.names[2], "Done."}))
             << k.name;
         EXPECT_EQ(run.Written, 2) << k.name;

@@ -45,4 +45,10 @@ std::vector<c3dwriter::TrialEvent> WorkedExampleEvents(float rightOff) {
             {"Right", "Foot Strike", 2.50f}};
 }
 
+OpenedTrial::OpenedTrial(const std::vector<uint8_t>& bytes, const std::string& name)
+    : path(dir.Write(name, bytes)), code(trial.OpenC3dFile(path)) {}
+
+OpenedTrial::OpenedTrial(const c3dwriter::C3dWriter& writer, const std::string& name)
+    : OpenedTrial(writer.Build(), name) {}
+
 }  // namespace testsupport

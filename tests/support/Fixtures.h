@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "c3d/modKelvane.h"
+#include "tests/support/TestFiles.h"
 #include "tools/c3dwriter/C3dWriter.h"
 
 namespace testsupport {
@@ -10,6 +12,16 @@ namespace testsupport {
 // Points LHEE, RHEE, LTOE; 5 frames at 100 Hz stored as reals (scale -0.1);
 // POINT parameters only, no analog, no events.
 c3dwriter::C3dWriter SmallTrial(c3dwriter::Processor processor = c3dwriter::Processor::Intel);
+
+// A trial written to a file of its own and opened; code is the open's result.
+struct OpenedTrial {
+    TempDir dir;
+    std::string path;
+    c3d::modKelvane trial;
+    int code;
+    explicit OpenedTrial(const std::vector<uint8_t>& bytes, const std::string& name = "walk.c3d");
+    explicit OpenedTrial(const c3dwriter::C3dWriter& writer, const std::string& name = "walk.c3d");
+};
 
 // SmallTrial stored as 16-bit integers (scale 0.1) with analog channels EMG1..EMG4
 // of 10 samples: channel c, sample s of frame k holds 1000 (k - 1) + 10 (s - 1) + (c - 1).

@@ -36,6 +36,12 @@ std::string ReadFileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string CrLfLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+
 std::vector<std::string> SharedDataFiles() {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(KELVANE_SHARED_DATA_DIR))

@@ -23,6 +23,8 @@ private:
 };
 
 std::string ReadFileBytes(const std::string& path);
+// The lines joined as a report writes them: each ended with CR LF.
+std::string CrLfLines(const std::vector<std::string>& lines);
 // The public C3D files of other writers that every reader must survive.
 std::vector<std::string> SharedDataFiles();
 
