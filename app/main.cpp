@@ -14,9 +14,9 @@
 namespace {
 
 // Runs before the window exists; false ends the program at once.
-bool Form_Initialize() {
+bool Form_Initialize(const std::vector<std::string>& arguments) {
     return startup::CheckDependencies(
-        [](std::string_view message) { platform::qt::ShowPlainMessage(nullptr, message); });
+        [](std::string_view message) { platform::qt::ShowPlainMessage(nullptr, message); }, arguments);
 }
 
 }  // namespace
@@ -24,10 +24,11 @@ bool Form_Initialize() {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);  // takes out the arguments Qt knows
     std::setlocale(LC_NUMERIC, "");         // the decimal separator follows the user's locale
-    if (!Form_Initialize()) return 0;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!Form_Initialize(arguments)) return 0;
     const app::StartupActions actions = app::StartupActions::FromEnvironment();
     app::frmKelvane window;
-    window.Form_Load(std::vector<std::string>(argv + 1, argv + argc));
+    window.Form_Load(arguments);
     window.show();
     bool actionsDone = true;
     QTimer::singleShot(0, &window, [&] { actionsDone = actions.Run(window); });

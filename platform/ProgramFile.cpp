@@ -20,7 +20,8 @@ std::string ProgramFilePath() {
     return path;
 }
 
-bool StartProgram(const std::string& path, const std::vector<std::string>& extraEnvironment) {
+bool StartProgram(const std::string& path, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& extraEnvironment) {
     const auto isReplaced = [&](std::string_view entry) {
         return std::any_of(extraEnvironment.begin(), extraEnvironment.end(), [&](const std::string& extra) {
             const auto nameEnd = extra.find('=') + 1;
@@ -35,10 +36,13 @@ bool StartProgram(const std::string& path, const std::vector<std::string>& extra
     std::vector<char*> envp;
     for (auto& entry : entries) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = path;
-    char* argv[] = {program.data(), nullptr};
+    std::vector<std::string> words{path};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    return ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) == 0;
+    return ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0;
 }
 
 void SleepMilliseconds(long long milliseconds) {

@@ -37,8 +37,10 @@ bool HandedOverBefore() {
     return setting && std::string_view(setting) == "1";
 }
 
-bool StartHandedOver(const std::string& program) {
-    return platform::StartProgram(program, {std::string(kHandedOverVariable) + "=1"});
+// The program's own arguments travel along, so that a file named at the very
+// first start is still opened once the hand-over is done.
+bool StartHandedOver(const std::string& program, const std::vector<std::string>& arguments) {
+    return platform::StartProgram(program, arguments, {std::string(kHandedOverVariable) + "=1"});
 }
 
 // Up to kRepairAttempts attempts, kRetryWaitMs apart.
@@ -51,30 +53,31 @@ bool Retry(const std::function<bool()>& attempt) {
 }
 
 // The repair copy: replace the program file with itself and start it.
-bool RunRepairCopy(const StartupPaths& paths, const PlainMessage& showMessage) {
+bool RunRepairCopy(const StartupPaths& paths, const std::vector<std::string>& arguments,
+                   const PlainMessage& showMessage) {
     Wait(kRepairCopyStartWaitMs);
     const std::string self = paths.folder + paths.programName;
     if (!Retry([&] { return platform::CopyFileAtomically(self, paths.programToRepair); }))
         showMessage("Error copying program file.");
-    else if (!Retry([&] { return StartHandedOver(paths.programToRepair); }))
+    else if (!Retry([&] { return StartHandedOver(paths.programToRepair, arguments); }))
         showMessage("Error running main program file.");
     return false;
 }
 
 // Copies the program to the repair copy with its last-write time 0.01 day
 // back and starts it. False when the copy could not be made or started.
-bool HandOver(const StartupPaths& paths) {
+bool HandOver(const StartupPaths& paths, const std::vector<std::string>& arguments) {
     if (!platform::CopyFileAtomically(paths.folder + paths.programName, paths.repairCopy)) return false;
     Wait(kHandOverCopyWaitMs);
     double creation = 0, lastAccess = 0, lastWrite = 0;
     GetFileTimes(paths.repairCopy, creation, lastAccess, lastWrite, true);
     SetFileTimes(paths.repairCopy, creation, lastAccess, lastWrite - kLastWriteStepBackDays, true);
     Wait(kHandOverStartWaitMs);
-    return StartHandedOver(paths.repairCopy);
+    return StartHandedOver(paths.repairCopy, arguments);
 }
 
 // The normal program: write what is missing, never replacing what exists.
-bool EnsureDependencies(const StartupPaths& paths) {
+bool EnsureDependencies(const StartupPaths& paths, const std::vector<std::string>& arguments) {
     DeleteFileQuietly(paths.repairCopy);
     if (!FolderExists(paths.dependencies)) {
         std::error_code ignored;
@@ -94,7 +97,7 @@ bool EnsureDependencies(const StartupPaths& paths) {
     // An unwritable folder or a missing resource would fail again after a
     // restart, and a second hand-over could repeat forever: go on instead.
     if (!complete || HandedOverBefore()) return true;
-    return !HandOver(paths);
+    return !HandOver(paths, arguments);
 }
 
 }  // namespace
@@ -117,13 +120,13 @@ StartupPaths MakeStartupPaths(std::string_view programFile, std::string_view ext
     return paths;
 }
 
-bool CheckDependencies(const PlainMessage& showMessage) {
+bool CheckDependencies(const PlainMessage& showMessage, const std::vector<std::string>& arguments) {
     const std::string program = platform::ProgramFilePath();
     if (program.empty()) return true;
     const StartupPaths paths = MakeStartupPaths(program);
     if (FileExists(paths.marker)) return true;
-    if (paths.isRepairCopy) return RunRepairCopy(paths, showMessage);
-    return EnsureDependencies(paths);
+    if (paths.isRepairCopy) return RunRepairCopy(paths, arguments, showMessage);
+    return EnsureDependencies(paths, arguments);
 }
 
 bool FileExists(const std::string& path) {

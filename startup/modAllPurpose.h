@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ProgramFile.h"
 
@@ -47,8 +48,9 @@ using PlainMessage = std::function<void(std::string_view message)>;
 
 // True: go on with the start. False: end the program now (a repair copy has
 // been started, or this is the repair copy and it has done its work). The
-// repair copy's two failure messages are shown through showMessage.
-bool CheckDependencies(const PlainMessage& showMessage);
+// repair copy's two failure messages are shown through showMessage. The
+// program's arguments are passed on to every program it starts.
+bool CheckDependencies(const PlainMessage& showMessage, const std::vector<std::string>& arguments = {});
 
 // True when the path names an existing entry that is not a folder; any error gives False.
 bool FileExists(const std::string& path);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,27 +23,37 @@ constexpr auto kSafetyLimit = std::chrono::seconds(120);
 }  // namespace
 
 ChainResult RunProgramChain(const std::string& program, const std::vector<std::string>& extraEnvironment,
-                            bool asUnprivileged) {
+                            bool asUnprivileged, const std::vector<std::string>& arguments) {
     std::vector<std::string> entries;
+    const auto overridden = [&](std::string_view entry) {
+        return std::any_of(extraEnvironment.begin(), extraEnvironment.end(), [&](const std::string& extra) {
+            const auto nameEnd = extra.find('=') + 1;
+            return entry.substr(0, nameEnd) == std::string_view(extra).substr(0, nameEnd);
+        });
+    };
     for (char** entry = environ; *entry; ++entry)
-        if (std::string_view(*entry).substr(0, 8) != "KELVANE_") entries.emplace_back(*entry);
+        if (std::string_view(*entry).substr(0, 8) != "KELVANE_" && !overridden(*entry)) entries.emplace_back(*entry);
     entries.emplace_back("KELVANE_WAIT_SCALE=0.001");
     entries.insert(entries.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<char*> envp;
     for (auto& entry : entries) envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<std::string> words = arguments;
+    std::vector<char*> argv{path.data()};
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
 
     ChainResult result;
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return result;
     const pid_t child = ::fork();
     if (child == 0) {
+        ::setpgid(0, 0);  // the whole chain in one group, so that a hanging one can be stopped
         if (asUnprivileged && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
             ::_exit(126);
         ::dup2(pipeEnds[1], STDOUT_FILENO);
-        ::execve(path.c_str(), argv, envp.data());
+        ::execve(path.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(pipeEnds[1]);
@@ -60,6 +71,7 @@ ChainResult RunProgramChain(const std::string& program, const std::vector<std::s
         output.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(pipeEnds[0]);
+    if (!result.ended && child > 0) ::kill(-child, SIGKILL);
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
         result.firstExitStatus = WEXITSTATUS(status);

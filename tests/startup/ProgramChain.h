@@ -15,8 +15,9 @@ struct ChainResult {
 
 // The test's own KELVANE_ settings are dropped; the waits are shortened, and
 // extraEnvironment (NAME=VALUE) is added. asUnprivileged runs the first
-// process as the user nobody.
+// process as the user nobody; arguments follow the program's name. A chain
+// still running at the safety limit is killed.
 ChainResult RunProgramChain(const std::string& program, const std::vector<std::string>& extraEnvironment,
-                            bool asUnprivileged = false);
+                            bool asUnprivileged = false, const std::vector<std::string>& arguments = {});
 
 }  // namespace startuptest
