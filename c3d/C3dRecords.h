@@ -4,6 +4,7 @@
 // an index means what the file means by it.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,12 @@ struct ParamRecord {
     }
     // Flat index of the 1-based indices (first fastest), or -1 when any is out of range.
     long FlatIndex(const std::vector<int>& indices) const;
+    // Visits every index of the first `dimensions` dimensions in listing
+    // order, the first index outermost and the last changing fastest, with
+    // the flat index of the stored values; nothing when the values the record
+    // holds are not exactly that many.
+    void ForEachInListingOrder(int dimensions, std::size_t valueCount,
+                               const std::function<void(const std::array<int, 7>& index, std::size_t flat)>& visit) const;
     // The value at the first index i of the first dimension, the rest 1: the
     // i-th label of a list, or the first value for i = 1. nullptr when absent.
     const std::string* CharAt(int i) const;

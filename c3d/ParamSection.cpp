@@ -18,6 +18,40 @@ long ParamRecord::FlatIndex(const std::vector<int>& indices) const {
     return flat;
 }
 
+void ParamRecord::ForEachInListingOrder(
+    int dimensions, std::size_t valueCount,
+    const std::function<void(const std::array<int, 7>& index, std::size_t flat)>& visit) const {
+    std::array<int, 7> size{};
+    std::size_t count = 1;
+    for (int d = 0; d < dimensions; ++d) {
+        size[d] = Dimension(d + 1);
+        count *= static_cast<std::size_t>(size[d]);
+    }
+    if (count != valueCount) return;
+    std::array<int, 7> index;
+    index.fill(1);
+    for (std::size_t n = 0; n < count; ++n) {
+        std::size_t flat = 0;
+        std::size_t stride = 1;
+        for (int d = 0; d < dimensions; ++d) {
+            flat += static_cast<std::size_t>(index[d] - 1) * stride;
+            stride *= static_cast<std::size_t>(size[d]);
+        }
+        visit(index, flat);
+        for (int d = dimensions - 1; d >= 0 && ++index[d] > size[d]; --d) index[d] = 1;
+    }
+}
+
+void modKelvane::WalkParamSection(bool withValues, const std::function<bool(ParamRecord&, int32_t)>& visit) const {
+    for (int32_t at = state_.Header.SeekPtrForFirstC3dParam; at != 0;) {
+        ParamRecord record = ReadParamRecordAt(at, withValues);
+        if (record.GroupNumber == 0) return;
+        const int32_t position = at;
+        at = record.NextPosition;
+        if (!visit(record, position)) return;
+    }
+}
+
 namespace {
 template <typename T>
 const T* FirstColumnAt(const ParamRecord& r, const std::vector<T>& values, int i) {
@@ -127,13 +161,14 @@ ParamRecord modKelvane::ReadParamRecordAt(int32_t position, bool withValues) con
 GroupAndParam modKelvane::FindParameter(std::string_view groupName, std::string_view paramName) const {
     const std::string g = text::NameKey(groupName);
     const std::string p = text::NameKey(paramName);
-    const auto find = [&](auto matches) -> ParamRecord {
-        for (int32_t at = state_.Header.SeekPtrForFirstC3dParam; at != 0;) {
-            const ParamRecord r = ReadParamRecordAt(at, false);
-            if (matches(r)) return ReadParamRecord(at);
-            at = r.NextPosition;
-        }
-        return {};
+    const auto find = [&](auto matches) {
+        ParamRecord found;
+        WalkParamSection(false, [&](const ParamRecord& r, int32_t position) {
+            if (!matches(r)) return true;
+            found = ReadParamRecord(position);
+            return false;
+        });
+        return found;
     };
     GroupAndParam result;
     result.Group = find([&](const ParamRecord& r) { return r.Kind == kKindGroup && text::Upper(r.Name) == g; });

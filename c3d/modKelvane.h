@@ -1,6 +1,7 @@
 #pragma once
 // The open C3D file and everything known about it. One instance holds one
 // file's trial state; only OpenC3dFile writes it, everything else reads it.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,10 @@ public:
     // Parameter section.
     ParamRecord ReadParamRecord(int32_t position) const;
     GroupAndParam FindParameter(std::string_view groupName, std::string_view paramName) const;
+    // Visits the records of the section in file order with their positions,
+    // until a visit returns false, the chain ends or an empty record comes.
+    // Without values a record holds its name, kind, group and next position only.
+    void WalkParamSection(bool withValues, const std::function<bool(ParamRecord&, int32_t position)>& visit) const;
 
     // Labels and frame data.
     int FindPointLabel(std::string_view label) const;

@@ -14,18 +14,6 @@ namespace {
 
 constexpr std::size_t kIndexLabelWidth = 30;
 
-// Calls visit(record, its position) for each record of the section in file
-// order, until the end record, the last record, or visit returns false.
-template <typename Visit>
-void WalkSection(const c3d::modKelvane& trial, Visit visit) {
-    for (int32_t at = trial.Header().SeekPtrForFirstC3dParam; at != 0;) {
-        c3d::ParamRecord record = trial.ReadParamRecord(at);
-        if (record.GroupNumber == 0) return;
-        const int32_t position = std::exchange(at, record.NextPosition);
-        if (!visit(record, position)) return;
-    }
-}
-
 // The groups in file order and, for each group number, the positions of its
 // parameters in file order, wherever they stand: one walk serves every group.
 struct SectionOutline {
@@ -35,7 +23,7 @@ struct SectionOutline {
 
 SectionOutline OutlineSection(const c3d::modKelvane& trial) {
     SectionOutline outline;
-    WalkSection(trial, [&outline](c3d::ParamRecord& record, int32_t position) {
+    trial.WalkParamSection(true, [&outline](c3d::ParamRecord& record, int32_t position) {
         if (record.Kind == c3d::kKindParameter) outline.parameters[record.GroupNumber].push_back(position);
         if (record.Kind == c3d::kKindGroup) outline.groups.push_back(std::move(record));
         return true;
@@ -53,30 +41,16 @@ void PrintParameters(const c3d::modKelvane& trial, const std::vector<int32_t>& p
 template <typename T, typename Format>
 void PrintValues(const c3d::ParamRecord& r, std::string_view tag, int dimensions, const std::vector<T>& values,
                  Format format, text::ReportSink& out) {
-    std::array<int, 7> size{};
-    std::size_t count = 1;
-    for (int d = 0; d < dimensions; ++d) {
-        size[d] = r.Dimension(d + 1);
-        count *= static_cast<std::size_t>(size[d]);
-    }
-    if (count != values.size()) return;
-    std::array<int, 7> index;
-    index.fill(1);
-    for (std::size_t n = 0; n < count; ++n) {
-        std::size_t flat = 0;
-        std::size_t stride = 1;
+    r.ForEachInListingOrder(dimensions, values.size(), [&](const std::array<int, 7>& index, std::size_t flat) {
         std::string label(tag);
         for (int d = 0; d < dimensions; ++d) {
-            flat += static_cast<std::size_t>(index[d] - 1) * stride;
-            stride *= static_cast<std::size_t>(size[d]);
             if (d > 0) label += ',';
             label += std::to_string(index[d]);
         }
         label += ")                        ";
         label.resize(kIndexLabelWidth);
         out.WriteOutput("    " + label + format(values[flat]));
-        for (int d = dimensions - 1; d >= 0 && ++index[d] > size[d]; --d) index[d] = 1;
-    }
+    });
 }
 
 }  // namespace
@@ -106,7 +80,7 @@ void PrintParamRecord(const c3d::ParamRecord& record, text::ReportSink& out) {
 }
 
 void WriteAllGroups(const c3d::modKelvane& trial, text::ReportSink& out) {
-    WalkSection(trial, [&out](const c3d::ParamRecord& record, int32_t) {
+    trial.WalkParamSection(true, [&out](const c3d::ParamRecord& record, int32_t) {
         if (record.Kind == c3d::kKindGroup) PrintParamRecord(record, out);
         return true;
     });
@@ -131,7 +105,7 @@ void WritePointLabels(const c3d::modKelvane& trial, text::ReportSink& out) {
 GroupLookup LookUpGroup(const c3d::modKelvane& trial, std::string_view groupText) {
     const std::string key = text::NameKey(groupText);
     GroupLookup lookup{"group not found", {}};
-    WalkSection(trial, [&](c3d::ParamRecord& record, int32_t) {
+    trial.WalkParamSection(true, [&](c3d::ParamRecord& record, int32_t) {
         if (record.Kind != c3d::kKindGroup || text::Upper(record.Name) != key) return true;
         lookup = {"", {std::move(record), {}}};
         return false;

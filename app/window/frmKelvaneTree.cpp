@@ -13,16 +13,10 @@ namespace {
 // The strings of a character parameter in listing order: the first index
 // outermost, the last changing fastest.
 std::vector<std::string> ListingOrder(const c3d::ParamRecord& r) {
-    constexpr int kIndices = 6;
-    std::vector<int> index(kIndices, 1);
     std::vector<std::string> strings;
-    for (;;) {
-        const long flat = r.FlatIndex(index);
-        if (flat >= 0 && static_cast<std::size_t>(flat) < r.CharValues.size()) strings.push_back(r.CharValues[flat]);
-        int d = kIndices - 1;
-        while (d >= 0 && ++index[d] > r.Dimension(d + 1)) index[d--] = 1;
-        if (d < 0) return strings;
-    }
+    r.ForEachInListingOrder(6, r.CharValues.size(),
+                            [&](const std::array<int, 7>&, std::size_t flat) { strings.push_back(r.CharValues[flat]); });
+    return strings;
 }
 
 }  // namespace
@@ -37,15 +31,13 @@ void frmKelvane::FillTree() {
         std::vector<std::string> labels;  // the strings of a character LABELS parameter
     };
     std::vector<TreeRecord> records;
-    for (int32_t at = trial_.Header().SeekPtrForFirstC3dParam; at != 0;) {
-        const c3d::ParamRecord r = trial_.ReadParamRecord(at);
-        if (r.GroupNumber == 0) break;
+    trial_.WalkParamSection(true, [&](const c3d::ParamRecord& r, int32_t) {
         TreeRecord entry{r.Kind, r.GroupNumber, r.Name, {}};
         if (r.Kind == c3d::kKindParameter && r.DataType == c3d::kTypeChar && text::Upper(r.Name) == "LABELS")
             entry.labels = ListingOrder(r);
         records.push_back(std::move(entry));
-        at = r.NextPosition;
-    }
+        return true;
+    });
     for (const TreeRecord& group : records) {
         if (group.kind != c3d::kKindGroup) continue;
         QTreeWidgetItem* groupNode = platform::qt::AddTopNode(*tre, group.name);
