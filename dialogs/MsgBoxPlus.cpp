@@ -16,6 +16,12 @@ std::vector<int> ButtonResults(int buttons) {
 
 std::string MapMsgBoxResult(int buttons, int result, const std::string& caption1, const std::string& caption2,
                             const std::string& caption3) {
+    // A button of the set answers with its own caption: Retry is the first
+    // button of Retry, Cancel but the second of Abort, Retry, Ignore.
+    const std::vector<int> results = ButtonResults(buttons);
+    const std::string* captions[] = {&caption1, &caption2, &caption3};
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (results[i] == result) return *captions[i];
     switch (result) {
         case kResultOk:
         case kResultAbort:

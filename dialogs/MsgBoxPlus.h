@@ -48,7 +48,8 @@ public:
 // Control identifiers (system results) of the buttons of a set, in order.
 std::vector<int> ButtonResults(int buttons);
 
-// Maps the result of a closed box to the caption the caller gets back.
+// Maps the result of a closed box to the caption the caller gets back: the
+// caption of the pressed button of the set.
 std::string MapMsgBoxResult(int buttons, int result, const std::string& caption1, const std::string& caption2,
                             const std::string& caption3);
 

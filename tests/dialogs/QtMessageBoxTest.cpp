@@ -42,6 +42,7 @@ TEST(QtMessageBox, AnswersMapToTheCaptionsOfTheSet) {
         // Without a Cancel button the box cannot be closed but by a button.
         {4, {"Sure", "Never"}, {CloseBox(), PressEscape(), ClickButton("Never")}, "Never"},
         {5, {"Retry", "Give up"}, {PressEscape()}, "Give up"},
+        {5, {"Retry", "Give up"}, {ClickButton("Retry")}, "Retry"},
         {2, {"Abort it", "Again", "Skip"}, {ClickButton("Again")}, "Again"},
     };
     for (const BoxCase& c : cases) {
