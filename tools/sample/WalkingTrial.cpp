@@ -18,9 +18,9 @@ constexpr int kMaxListLength = 255;     // a dimension of the parameter section 
 constexpr int kMaxExtraParameters = 20000;
 
 template <typename T, typename Field>
-std::vector<std::string> Column(const std::vector<T>& specs, Field field) {
+std::vector<std::string> Column(const std::vector<T>& items, Field field) {
     std::vector<std::string> column;
-    for (const auto& spec : specs) column.push_back(spec.*field);
+    for (const auto& item : items) column.push_back(item.*field);
     return column;
 }
 
