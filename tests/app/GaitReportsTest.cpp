@@ -23,12 +23,7 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-struct Reports {
-    OpenedTrial opened;
-    gait::TrialSplines splines{opened.trial};
-    gait::clsGcdCalcs calcs{splines};
-    explicit Reports(const c3dwriter::C3dWriter& writer) : opened(writer) {}
-};
+using Reports = testsupport::OpenedCalcs;
 
 TEST(StrideMeasuresReport, OneBlockPerStrideInStrideOrder) {
     // Strides of 1 s: left 1 from 0.5 s, right 1 from 1.0 s, left 2 from 1.5 s.

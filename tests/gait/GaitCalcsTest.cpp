@@ -26,12 +26,7 @@ TrackedPoint MovingToe(const std::string& label, Xyz from, Xyz to) {
             }};
 }
 
-struct Calcs {
-    OpenedTrial opened;
-    gait::TrialSplines splines{opened.trial};
-    gait::clsGcdCalcs calcs{splines};
-    explicit Calcs(const c3dwriter::C3dWriter& writer) : opened(writer) {}
-};
+using Calcs = testsupport::OpenedCalcs;
 
 TEST(StrideMeasures, TimingOfTheWorkedStride) {
     Calcs c(GaitTrial({StillPoint("LHEE", {1, 2, 3})}, kOneLeftStride));

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "c3d/modKelvane.h"
+#include "gait/TrialSplines.h"
+#include "gait/clsGcdCalcs.h"
 #include "tests/support/Fixtures.h"
 #include "tools/c3dwriter/C3dWriter.h"
 
@@ -30,5 +32,13 @@ c3dwriter::C3dWriter GaitTrial(const std::vector<TrackedPoint>& points,
 // each cycle from start, then a closing left strike: `cycles` left strides
 // and one right stride fewer.
 std::vector<c3dwriter::TrialEvent> AlternatingEvents(double start, double cycle, int cycles);
+
+// An opened trial with the gait calculations of one command over it.
+struct OpenedCalcs {
+    OpenedTrial opened;
+    gait::TrialSplines splines{opened.trial};
+    gait::clsGcdCalcs calcs{splines};
+    explicit OpenedCalcs(const c3dwriter::C3dWriter& writer) : opened(writer) {}
+};
 
 }  // namespace testsupport

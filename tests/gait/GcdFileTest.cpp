@@ -215,10 +215,8 @@ TEST(GcdFile, ValueTexts) {
     }
 }
 
-struct ThreeStrides {
-    OpenedTrial opened{GaitTrial({StillPoint("LKneeAngles", {1, 2, 3})}, kThreeStrides)};
-    gait::TrialSplines splines{opened.trial};
-    gait::clsGcdCalcs calcs{splines};
+struct ThreeStrides : testsupport::OpenedCalcs {
+    ThreeStrides() : OpenedCalcs(GaitTrial({StillPoint("LKneeAngles", {1, 2, 3})}, kThreeStrides)) {}
     std::vector<std::string> names = {opened.dir.Path() / "walk-L1.gcd", opened.dir.Path() / "walk-R1.gcd",
                                       opened.dir.Path() / "walk-L2.gcd"};
 };
