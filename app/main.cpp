@@ -23,7 +23,7 @@ bool Form_Initialize(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);  // takes out the arguments Qt knows
-    std::setlocale(LC_NUMERIC, "");         // the decimal separator follows the user's locale
+    std::setlocale(LC_NUMERIC, "");        // the decimal separator follows the user's locale
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!Form_Initialize(arguments)) return 0;
     const app::StartupActions actions = app::StartupActions::FromEnvironment();

@@ -5,11 +5,11 @@
 // definition). Two trial lengths show that the per-stride cost stays put.
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -45,9 +45,9 @@ std::vector<uint8_t> TreadmillTrial(int frames) {
         for (std::size_t p = 0; p < labels.size(); ++p) {
             const double phase = 2 * std::numbers::pi * t / kCycle + static_cast<double>(p);
             const double toeX = p < 2 ? 1200 / kCycle * t : 0;  // walking along X
-            w.points.insert(w.points.end(), {static_cast<float>(toeX + 40 * std::sin(phase)),
-                                             static_cast<float>(10 * std::cos(phase)),
-                                             static_cast<float>(5 * std::sin(2 * phase)), 0.0f});
+            w.points.insert(w.points.end(),
+                            {static_cast<float>(toeX + 40 * std::sin(phase)), static_cast<float>(10 * std::cos(phase)),
+                             static_cast<float>(5 * std::sin(2 * phase)), 0.0f});
         }
     }
     w.AddStandardParameters(labels);
@@ -65,7 +65,7 @@ std::vector<uint8_t> TreadmillTrial(int frames) {
 }
 
 class NullSink final : public text::ReportSink {
-public:
+  public:
     void WriteOutput(std::string_view, bool) override {}
 };
 
@@ -73,8 +73,8 @@ void Measure(const std::filesystem::path& folder, int frames) {
     const std::string path = (folder / ("treadmill" + std::to_string(frames) + ".c3d")).string();
     {
         const std::vector<uint8_t> bytes = TreadmillTrial(frames);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     c3d::modKelvane trial;
     Clock::time_point start = Clock::now();
@@ -118,8 +118,8 @@ void Measure(const std::filesystem::path& folder, int frames) {
     }
     const double refit = Seconds(start) / kSampled;
 
-    std::printf("%6d frames, %zu points, %d strides: open %.1f ms; gcd command %.1f ms (%d written, %d not)\n",
-                frames, Labels().size(), strides, open * 1e3, command * 1e3, run.Written, run.NotWritten);
+    std::printf("%6d frames, %zu points, %d strides: open %.1f ms; gcd command %.1f ms (%d written, %d not)\n", frames,
+                Labels().size(), strides, open * 1e3, command * 1e3, run.Written, run.NotWritten);
     std::printf("       fitting every label %.1f ms; per stride fitted %.3f ms, refitted each stride %.2f ms\n",
                 fitting * 1e3, warm / strides * 1e3, refit * 1e3);
 }

@@ -42,8 +42,9 @@ std::vector<std::string> ReportLines() {
     lines.reserve(kLines);
     char row[96];
     for (int i = 0; i < kLines; ++i) {
-        std::snprintf(row, sizeof row, "%s  %03d  %04d  %08.5f  %.8f", i % 10 ? "                 " : "Left  Foot Strike",
-                      i / 10 + 1, i + 1, i / 10 * 0.01, (i % 97) * 0.0123456789);
+        std::snprintf(row, sizeof row, "%s  %03d  %04d  %08.5f  %.8f",
+                      i % 10 ? "                 " : "Left  Foot Strike", i / 10 + 1, i + 1, i / 10 * 0.01,
+                      (i % 97) * 0.0123456789);
         lines.emplace_back(row);
     }
     return lines;

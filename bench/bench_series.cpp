@@ -7,10 +7,10 @@
 // new mapping are counted. Beside the series stand two plain reads of the
 // same bytes: copying them out of a fresh mapping (the least any reader must
 // do) and one buffered sequential read of the file range they span.
-#include <sys/resource.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,8 +93,8 @@ std::string LargeTrialFile() {
     if (child == 0) {
         const std::vector<uint8_t> bytes = LargeTrial().Build();
         const auto partial = path.string() + ".part";
-        std::ofstream(partial, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                       static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(partial, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         std::filesystem::rename(partial, path);
         ::_exit(0);
     }
@@ -180,29 +180,34 @@ void Bench(const std::string& path) {
     const double series = Time(reopen, [&] { sink = sink + fresh.GetPointSeries(point)(1).X; });
 
     Gather gather;
-    const double gatherSeconds = Time([&] { gather.Map(path); }, [&] {
-        std::vector<uint8_t> gathered(static_cast<std::size_t>(h.PointFrameCount) * 4 * width);
-        for (int64_t k = 0; k < h.PointFrameCount; ++k)
-            std::memcpy(&gathered[static_cast<std::size_t>(k * 4 * width)], gather.map + firstByte + k * frameLength,
-                        static_cast<std::size_t>(4 * width));
-        sink = sink + gathered.back();
-    });
+    const double gatherSeconds =
+        Time([&] { gather.Map(path); },
+             [&] {
+                 std::vector<uint8_t> gathered(static_cast<std::size_t>(h.PointFrameCount) * 4 * width);
+                 for (int64_t k = 0; k < h.PointFrameCount; ++k)
+                     std::memcpy(&gathered[static_cast<std::size_t>(k * 4 * width)],
+                                 gather.map + firstByte + k * frameLength, static_cast<std::size_t>(4 * width));
+                 sink = sink + gathered.back();
+             });
     gather.Unmap();
 
     std::vector<char> chunk(1 << 20);
-    const double freadSeconds = Time([] {}, [&] {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        std::fseek(f, static_cast<long>(firstByte), SEEK_SET);
-        unsigned sum = 0;
-        for (int64_t left = spanBytes; left > 0;) {
-            const auto n = std::fread(chunk.data(), 1, static_cast<std::size_t>(std::min<int64_t>(left, 1 << 20)), f);
-            if (n == 0) break;
-            sum += static_cast<unsigned char>(chunk[0]);
-            left -= static_cast<int64_t>(n);
-        }
-        std::fclose(f);
-        sink = sink + static_cast<float>(sum);
-    });
+    const double freadSeconds =
+        Time([] {},
+             [&] {
+                 std::FILE* f = std::fopen(path.c_str(), "rb");
+                 std::fseek(f, static_cast<long>(firstByte), SEEK_SET);
+                 unsigned sum = 0;
+                 for (int64_t left = spanBytes; left > 0;) {
+                     const auto n =
+                         std::fread(chunk.data(), 1, static_cast<std::size_t>(std::min<int64_t>(left, 1 << 20)), f);
+                     if (n == 0) break;
+                     sum += static_cast<unsigned char>(chunk[0]);
+                     left -= static_cast<int64_t>(n);
+                 }
+                 std::fclose(f);
+                 sink = sink + static_cast<float>(sum);
+             });
     std::printf("  one point series, all frames     %8.2f ms\n", series * 1e3);
     std::printf("  copy of its bytes from a mapping %8.2f ms   series / copy  = %.2f\n", gatherSeconds * 1e3,
                 series / gatherSeconds);

@@ -47,12 +47,12 @@ struct C3dHeader {
     std::string Reserved1;  // 274 bytes
     int16_t EventDataFlag = 0;
     int16_t TimedEventsCount = 0;
-    std::string Reserved2;  // 2 bytes
-    OneBased<float> EventTimes;  // 18
+    std::string Reserved2;                   // 2 bytes
+    OneBased<float> EventTimes;              // 18
     OneBased<uint8_t> EventDisplaySwitches;  // 18
-    std::string Reserved3;  // 2 bytes
-    OneBased<std::string> EventLabels;  // 18 texts of 4 characters
-    std::string Reserved4;  // 44 bytes
+    std::string Reserved3;                   // 2 bytes
+    OneBased<std::string> EventLabels;       // 18 texts of 4 characters
+    std::string Reserved4;                   // 44 bytes
 
     // Calculated fields.
     float AnalogChannelsCount = 0;
@@ -110,17 +110,16 @@ struct ParamRecord {
     bool Locked = false;
 
     // Dimension d (1-based); 1 beyond those kept.
-    int Dimension(int d) const {
-        return (d >= 1 && d <= static_cast<int>(Dimensions.size())) ? Dimensions[d - 1] : 1;
-    }
+    int Dimension(int d) const { return (d >= 1 && d <= static_cast<int>(Dimensions.size())) ? Dimensions[d - 1] : 1; }
     // Flat index of the 1-based indices (first fastest), or -1 when any is out of range.
     long FlatIndex(const std::vector<int>& indices) const;
     // Visits every index of the first `dimensions` dimensions in listing
     // order, the first index outermost and the last changing fastest, with
     // the flat index of the stored values; nothing when the values the record
     // holds are not exactly that many.
-    void ForEachInListingOrder(int dimensions, std::size_t valueCount,
-                               const std::function<void(const std::array<int, 7>& index, std::size_t flat)>& visit) const;
+    void ForEachInListingOrder(
+        int dimensions, std::size_t valueCount,
+        const std::function<void(const std::array<int, 7>& index, std::size_t flat)>& visit) const;
     // The value at the first index i of the first dimension, the rest 1: the
     // i-th label of a list, or the first value for i = 1. nullptr when absent.
     const std::string* CharAt(int i) const;

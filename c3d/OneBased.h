@@ -8,7 +8,7 @@ namespace c3d {
 
 template <typename T>
 class OneBased {
-public:
+  public:
     OneBased() = default;
     explicit OneBased(std::size_t count, const T& value = T()) : items_(count, value) {}
 
@@ -37,7 +37,7 @@ public:
     std::vector<T>& Items() { return items_; }
     const std::vector<T>& Items() const { return items_; }
 
-private:
+  private:
     std::vector<T> items_;
 };
 

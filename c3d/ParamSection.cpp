@@ -105,9 +105,9 @@ ParamRecord modKelvane::ReadParamRecordAt(int32_t position, bool withValues) con
         int64_t count = 1;
         for (uint8_t size : r.Dimensions) count *= size;
         const int elementSize = r.DataType == kTypeChar || r.DataType == kTypeByte ? 1
-                                : r.DataType == kTypeInt                          ? 2
-                                : r.DataType == kTypeReal                         ? 4
-                                                                                  : 0;
+                                : r.DataType == kTypeInt                           ? 2
+                                : r.DataType == kTypeReal                          ? 4
+                                                                                   : 0;
         if (count == 0) {
             r.DataType = 0;
         } else if (elementSize != 0 && r.DimensionCount <= 7) {
@@ -122,8 +122,8 @@ ParamRecord modKelvane::ReadParamRecordAt(int32_t position, bool withValues) con
                 const auto strings = static_cast<std::size_t>(count / r.StringLength);
                 r.CharValues.reserve(strings);
                 for (std::size_t k = 0; k < strings; ++k)
-                    r.CharValues.push_back(text::Trim(
-                        file.ReadText(valuesAt + static_cast<int64_t>(k) * r.StringLength, r.StringLength)));
+                    r.CharValues.push_back(
+                        text::Trim(file.ReadText(valuesAt + static_cast<int64_t>(k) * r.StringLength, r.StringLength)));
             } else if (r.DataType == kTypeByte) {
                 r.ByteValues.resize(static_cast<std::size_t>(count));
                 file.Read(valuesAt, r.ByteValues.data(), r.ByteValues.size());

@@ -19,8 +19,8 @@ struct DataLayout {
     int64_t width = 0;        // w: 2 for integers, 4 for reals
     int64_t sampleStep = 0;   // R: bytes from one sample of a channel to its next
     bool integers = false;
-    bool dec = false;         // reals in DEC format
-    float scale = 0;          // applied to integer coordinates
+    bool dec = false;            // reals in DEC format
+    float scale = 0;             // applied to integer coordinates
     double secondsPerFrame = 0;  // 1 / PointFrameRate, in double as the frame times take it
     double walkStart = 0;
 };
@@ -78,8 +78,7 @@ float Coordinate(const DataLayout& d, const uint8_t* word) {
     return d.integers ? static_cast<float>(static_cast<double>(stored) * d.scale) : stored;
 }
 
-PointSample DecodePoint(const modKelvane& trial, const DataLayout& d, int64_t position, int64_t frame,
-                        int64_t point) {
+PointSample DecodePoint(const modKelvane& trial, const DataLayout& d, int64_t position, int64_t frame, int64_t point) {
     const C3dHeader& h = trial.Header();
     uint8_t words[12];  // X, Y, Z; the residual word is not used
     trial.Trial().C3dFile.Read(position, words, static_cast<std::size_t>(3 * d.width));

@@ -34,8 +34,7 @@ int modKelvane::TrialSetupStage() {
     if (const auto rate = FirstReal(FindParameter("TRIAL", "CAMERA_RATE"))) h.PointFrameRate = *rate;
     if (!(h.PointFrameRate >= 1.0f)) return kOpenNoFrameRate;
 
-    if (const auto used = FirstInt(FindParameter("SUBJECTS", "USED")); used && *used > 1)
-        return kOpenSeveralSubjects;
+    if (const auto used = FirstInt(FindParameter("SUBJECTS", "USED")); used && *used > 1) return kOpenSeveralSubjects;
 
     const GroupAndParam scale = FindParameter("POINT", "SCALE");
     if (!scale.Found()) return kOpenBadScale;
@@ -68,17 +67,18 @@ int modKelvane::TrialSetupStage() {
             const GroupAndParam labels = FindParameter("ANALOG", "LABELS");
             if (labels.Found() && FindParameter("ANALOG", "DESCRIPTIONS").Found())
                 for (int i = 1; i <= n; ++i)
-                    if (const std::string* label = labels.Param.CharAt(i)) state_.AnalogLabels(i) = RemovePrefix(*label);
+                    if (const std::string* label = labels.Param.CharAt(i))
+                        state_.AnalogLabels(i) = RemovePrefix(*label);
         }
     }
 
     const double secondsPerFrame = 1.0 / h.PointFrameRate;
     h.TimeBetweenFrames = static_cast<float>(secondsPerFrame);
     h.ElapsedTimeOfWalk = static_cast<float>(secondsPerFrame * (h.PointFrameCount - 1));
-    h.WalkStartTime = static_cast<float>(
-        static_cast<double>(static_cast<float>(int32_t{h.FirstPointFrameNumber} - 1)) * h.TimeBetweenFrames);
-    h.WalkEndTime = static_cast<float>(
-        static_cast<double>(static_cast<float>(int32_t{h.LastPointFrameNumber} - 1)) * h.TimeBetweenFrames);
+    h.WalkStartTime = static_cast<float>(static_cast<double>(static_cast<float>(int32_t{h.FirstPointFrameNumber} - 1)) *
+                                         h.TimeBetweenFrames);
+    h.WalkEndTime = static_cast<float>(static_cast<double>(static_cast<float>(int32_t{h.LastPointFrameNumber} - 1)) *
+                                       h.TimeBetweenFrames);
 
     DetectGaitEvents();
     BuildFrameEventList();

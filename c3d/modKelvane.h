@@ -25,7 +25,7 @@ using PointSeries = OneBased<PointSample>;
 using AnalogSeries = OneBased<AnalogSample>;
 
 class modKelvane {
-public:
+  public:
     // Open and close.
     int OpenC3dFile(const std::string& path);
     void CloseC3dFile();
@@ -64,7 +64,7 @@ public:
     AnalogSeries GetAnalogSeriesByLabel(std::string_view label) const;
     AnalogSeries GetAnalogSeriesWithEvents(std::string_view label) const;
 
-private:
+  private:
     // Without values the record holds its name, kind, group and next position only.
     ParamRecord ReadParamRecordAt(int32_t position, bool withValues) const;
     int OpenHeaderStage();

@@ -38,7 +38,7 @@ int Normalized(Args args, Io& io) {
 
 // The progress lines reach the terminal before any question that follows them.
 class FlushedLines final : public text::ReportSink {
-public:
+  public:
     explicit FlushedLines(std::FILE* stream) : sink_(stream) {}
     void WriteOutput(std::string_view text, bool noLineEnd = false) override {
         sink_.WriteOutput(text, noLineEnd);
@@ -46,7 +46,7 @@ public:
     }
     bool Failed() const { return sink_.Failed(); }
 
-private:
+  private:
     text::StreamSink sink_;
 };
 

@@ -10,12 +10,12 @@
 namespace cli {
 
 class TerminalMessageBox final : public dialogs::MessageBoxService {
-public:
+  public:
     TerminalMessageBox(std::FILE* in, std::FILE* out, bool interactive)
         : in_(in), out_(out), interactive_(interactive) {}
     int Show(const dialogs::MsgBoxRequest& request, bool& timedOut) override;
 
-private:
+  private:
     std::FILE* in_;
     std::FILE* out_;
     bool interactive_;

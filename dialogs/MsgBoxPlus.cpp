@@ -35,8 +35,8 @@ std::string MapMsgBoxResult(int buttons, int result, const std::string& caption1
 }
 
 std::string MsgBoxPlus(MessageBoxService& service, void* owner, int buttons, const std::string& title,
-                       const std::string& prompt, int options, const std::string& caption1,
-                       const std::string& caption2, const std::string& caption3, int& timeoutMs) {
+                       const std::string& prompt, int options, const std::string& caption1, const std::string& caption2,
+                       const std::string& caption3, int& timeoutMs) {
     if (buttons == 2 || buttons == 4) timeoutMs = 0;
     MsgBoxRequest request;
     request.owner = owner;

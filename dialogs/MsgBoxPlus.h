@@ -38,7 +38,7 @@ struct MsgBoxRequest {
 };
 
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     // Shows the box until a button is pressed, it is closed (kResultCancel) or
     // the time-out closes it (timedOut set).
@@ -55,12 +55,12 @@ std::string MapMsgBoxResult(int buttons, int result, const std::string& caption1
 
 // timeoutMs is in-out: the sets 2 and 4 cannot time out and set it to 0.
 std::string MsgBoxPlus(MessageBoxService& service, void* owner, int buttons, const std::string& title,
-                       const std::string& prompt, int options, const std::string& caption1,
-                       const std::string& caption2, const std::string& caption3, int& timeoutMs);
+                       const std::string& prompt, int options, const std::string& caption1, const std::string& caption2,
+                       const std::string& caption3, int& timeoutMs);
 
 // Answers from a list, for tests and unattended runs; records each request.
 class ScriptedMessageBox final : public MessageBoxService {
-public:
+  public:
     // Each answer is a system result, or kTimedOut.
     static constexpr int kTimedOut = -1;
     explicit ScriptedMessageBox(std::deque<int> answers, int whenExhausted = kResultCancel)
@@ -68,7 +68,7 @@ public:
     int Show(const MsgBoxRequest& request, bool& timedOut) override;
     const std::vector<MsgBoxRequest>& Requests() const { return requests_; }
 
-private:
+  private:
     std::deque<int> answers_;
     int whenExhausted_;
     std::vector<MsgBoxRequest> requests_;

@@ -149,8 +149,8 @@ void clsGcdCalcs::WriteCurveSections(text::ReportSink& file, int strideIndex, co
         if (row.Keys[column].empty()) continue;
         file.WriteOutput(keyPrefix + std::string(row.Keys[column]));
         for (const NormalizedSample& sample : curve)
-            file.WriteOutput(ValueText(static_cast<float>(
-                static_cast<double>(GetComponent(sample, components[column])) * row.Factor)));
+            file.WriteOutput(ValueText(
+                static_cast<float>(static_cast<double>(GetComponent(sample, components[column])) * row.Factor)));
     }
 }
 

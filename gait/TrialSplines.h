@@ -19,7 +19,7 @@ struct PointSplines {
 };
 
 class TrialSplines {
-public:
+  public:
     explicit TrialSplines(const c3d::modKelvane& trial) : trial_(trial) {}
     TrialSplines(const TrialSplines&) = delete;
     TrialSplines& operator=(const TrialSplines&) = delete;
@@ -30,7 +30,7 @@ public:
     // The splines of point 1..PointLabelCount, fitted on first use.
     const PointSplines& Point(int pointIndex);
 
-private:
+  private:
     const c3d::modKelvane& trial_;
     std::unordered_map<std::string, int> indices_;  // by the label's compare form
     std::map<int, PointSplines> points_;

@@ -73,7 +73,7 @@ struct GcdWriteResult {
 };
 
 class clsGcdCalcs {
-public:
+  public:
     explicit clsGcdCalcs(TrialSplines& splines) : splines_(splines) {}
 
     const c3d::modKelvane& Trial() const { return splines_.Trial(); }
@@ -87,8 +87,8 @@ public:
     // Names the stride's file (fileName is set even on cancel), asks before
     // replacing an existing file unless yesToAll, and writes it. The flags
     // live for the whole command; Cancel sets cancelled and writes nothing.
-    GcdWriteResult WriteStrideGcdFile(dialogs::MessageBoxService& boxes, void* owner, int strideIndex,
-                                      bool& yesToAll, bool& cancelled, std::string& fileName);
+    GcdWriteResult WriteStrideGcdFile(dialogs::MessageBoxService& boxes, void* owner, int strideIndex, bool& yesToAll,
+                                      bool& cancelled, std::string& fileName);
 
     // 51 zero samples when the label is not a point of the trial.
     NormalizedCurve GetNormalizedCurve(std::string_view label, int strideIndex);
@@ -108,7 +108,7 @@ public:
     static bool FileExists(const std::string& path);
     static std::string SideName(int side);
 
-private:
+  private:
     const c3d::ValidStride& Stride(int strideIndex) const;
 
     TrialSplines& splines_;

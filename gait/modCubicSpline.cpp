@@ -56,8 +56,7 @@ float SplineInterpolate(float x, const c3d::OneBased<float>& times, const c3d::O
     const float b = static_cast<float>((static_cast<double>(x) - times(klo)) / h);
     const double da = a, db = b, dh = h;
     const double bend =
-        ((da * da * da - da) * secondDerivatives(klo) + (db * db * db - db) * secondDerivatives(khi)) * (dh * dh) /
-        6.0;
+        ((da * da * da - da) * secondDerivatives(klo) + (db * db * db - db) * secondDerivatives(khi)) * (dh * dh) / 6.0;
     return static_cast<float>(da * values(klo) + db * values(khi) + bend);
 }
 

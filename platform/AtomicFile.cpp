@@ -71,8 +71,7 @@ bool WriteThroughTemporary(const std::string& target, mode_t mode, bool replace,
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace,
-                         std::string* reason) {
+bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace, std::string* reason) {
     return WriteThroughTemporary(target, 0666, replace, reason, [&](int fd) { return WriteAll(fd, bytes); });
 }
 

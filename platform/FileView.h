@@ -10,7 +10,7 @@
 namespace platform {
 
 class FileView {
-public:
+  public:
     FileView() = default;
     ~FileView();
     FileView(const FileView&) = delete;
@@ -50,7 +50,7 @@ public:
     int16_t ReadInt16(int64_t position) const;
     uint16_t ReadUInt16(int64_t position) const;
 
-private:
+  private:
     void ReadPartial(int64_t offset, uint8_t* destination, std::size_t n) const;
 
     const uint8_t* data_ = nullptr;

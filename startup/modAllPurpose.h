@@ -30,18 +30,17 @@ inline constexpr const char* kHandedOverVariable = "KELVANE_HANDED_OVER";
 // platform's program extension appended unless it already ends in it (any
 // letter case).
 struct StartupPaths {
-    std::string folder;          // P, ending in "/"
-    std::string programName;     // E
-    std::string marker;          // P + E + ".manifest1": switches the check off
-    std::string manifestName;    // E + ".manifest", written into P
-    std::string dependencies;    // P + "Dependencies/"
-    std::string repairCopy;      // P + E less the extension + "_Fix" + extension
-    bool isRepairCopy = false;   // E, lower-cased, ends in "_fix" + extension
-    std::string programToRepair; // for the repair copy: P + E less "_fix" and the extension + extension
+    std::string folder;           // P, ending in "/"
+    std::string programName;      // E
+    std::string marker;           // P + E + ".manifest1": switches the check off
+    std::string manifestName;     // E + ".manifest", written into P
+    std::string dependencies;     // P + "Dependencies/"
+    std::string repairCopy;       // P + E less the extension + "_Fix" + extension
+    bool isRepairCopy = false;    // E, lower-cased, ends in "_fix" + extension
+    std::string programToRepair;  // for the repair copy: P + E less "_fix" and the extension + extension
 };
 
-StartupPaths MakeStartupPaths(std::string_view programFile,
-                              std::string_view extension = platform::kProgramExtension);
+StartupPaths MakeStartupPaths(std::string_view programFile, std::string_view extension = platform::kProgramExtension);
 
 // Shows a plain message box (OK button, title "Kelvane") and returns when it is closed.
 using PlainMessage = std::function<void(std::string_view message)>;

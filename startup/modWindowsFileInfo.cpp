@@ -38,8 +38,7 @@ std::optional<uint64_t> FileTimeFromDate(double date) {
     return static_cast<uint64_t>(day * kSecondsPerDay + second) * kTicksPerSecond;
 }
 
-bool GetFileTimes(const std::string& path, double& creation, double& lastAccess, double& lastWrite,
-                  bool asLocalTime) {
+bool GetFileTimes(const std::string& path, double& creation, double& lastAccess, double& lastWrite, bool asLocalTime) {
     platform::FileTimeSet times;
     if (!platform::ReadFileTimes(path, times)) return false;
     // A missing time stays missing instead of becoming the offset itself.
@@ -52,8 +51,8 @@ bool GetFileTimes(const std::string& path, double& creation, double& lastAccess,
     return true;
 }
 
-bool SetFileTimes(const std::string& path, [[maybe_unused]] double creation, double lastAccess,
-                  double lastWrite, bool asLocalTime) {
+bool SetFileTimes(const std::string& path, [[maybe_unused]] double creation, double lastAccess, double lastWrite,
+                  bool asLocalTime) {
     const auto access = FileTimeFromDate(lastAccess);
     const auto write = FileTimeFromDate(lastWrite);
     if (!access || !write) return false;

@@ -17,13 +17,11 @@ std::optional<uint64_t> FileTimeFromDate(double date);
 // Reads the creation, last-access and last-write times; with asLocalTime they
 // are converted from universal to local time first. A file system that keeps
 // no creation time gives 0 for it.
-bool GetFileTimes(const std::string& path, double& creation, double& lastAccess, double& lastWrite,
-                  bool asLocalTime);
+bool GetFileTimes(const std::string& path, double& creation, double& lastAccess, double& lastWrite, bool asLocalTime);
 
 // Sets the times from date values (seconds only), converted from local time
 // with asLocalTime. The creation time cannot be set on this platform and is
 // not applied; True when the other two are set.
-bool SetFileTimes(const std::string& path, double creation, double lastAccess, double lastWrite,
-                  bool asLocalTime);
+bool SetFileTimes(const std::string& path, double creation, double lastAccess, double lastWrite, bool asLocalTime);
 
 }  // namespace startup

@@ -35,7 +35,7 @@ std::string PatternText(double value, std::string_view pattern);
 // the same text as PatternText, appended in place.
 struct CompiledPattern;
 class NumberPattern {
-public:
+  public:
     explicit NumberPattern(std::string_view pattern);
     ~NumberPattern();
     NumberPattern(NumberPattern&&) noexcept;
@@ -43,7 +43,7 @@ public:
     void Append(std::string& out, double value, char decimalSeparator) const;
     std::string Text(double value, char decimalSeparator) const;
 
-private:
+  private:
     std::unique_ptr<CompiledPattern> compiled_;
 };
 

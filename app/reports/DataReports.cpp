@@ -14,7 +14,7 @@ constexpr std::size_t kPieceSize = 1 << 18;
 
 // Rows gathered into pieces of about kPieceSize bytes on their way to the sink.
 class Pieces {
-public:
+  public:
     explicit Pieces(text::ReportSink& out) : out_(out) { rows_.reserve(kPieceSize + 4096); }
     ~Pieces() { Pass(); }
     std::string& Rows() { return rows_; }
@@ -22,7 +22,7 @@ public:
         if (rows_.size() >= kPieceSize) Pass();
     }
 
-private:
+  private:
     void Pass() {
         if (!rows_.empty()) out_.WriteOutput(rows_, true);
         rows_.clear();

@@ -11,8 +11,8 @@ namespace app {
 
 namespace {
 
-void WriteEventList(std::string_view heading, const c3d::OneBased<c3d::GaitEvent>& events, int count,
-                    char separator, text::ReportSink& out) {
+void WriteEventList(std::string_view heading, const c3d::OneBased<c3d::GaitEvent>& events, int count, char separator,
+                    text::ReportSink& out) {
     out.WriteOutput(heading);
     for (int i = 1; i <= count && events.Has(i); ++i) {
         const c3d::GaitEvent& e = events(static_cast<std::size_t>(i));
@@ -23,10 +23,9 @@ void WriteEventList(std::string_view heading, const c3d::OneBased<c3d::GaitEvent
 }
 
 std::string StrideLine(const c3d::ValidStride& s, char separator) {
-    std::string line = "    " + PadRight(gait::clsGcdCalcs::SideName(s.Side), 7) +
-                       text::WholeText(s.Number, 2);
-    for (float t : {s.StartStrikeTime, s.OppositeFootOffTime, s.OppositeFootStrikeTime, s.SameFootOffTime,
-                    s.StopStrikeTime})
+    std::string line = "    " + PadRight(gait::clsGcdCalcs::SideName(s.Side), 7) + text::WholeText(s.Number, 2);
+    for (float t :
+         {s.StartStrikeTime, s.OppositeFootOffTime, s.OppositeFootStrikeTime, s.SameFootOffTime, s.StopStrikeTime})
         line += "  " + text::PatternText(t, "00.00000", separator);
     return line;
 }

@@ -64,15 +64,16 @@ void PrintParamRecord(const c3d::ParamRecord& record, text::ReportSink& out) {
     const auto whole = [](auto value) { return std::to_string(value); };
     switch (record.DataType) {
         case c3d::kTypeChar:
-            PrintValues(record, "txt(", 6, record.CharValues, [](const std::string& v) { return "'" + v + "'"; },
-                        out);
+            PrintValues(
+                record, "txt(", 6, record.CharValues, [](const std::string& v) { return "'" + v + "'"; }, out);
             break;
         case c3d::kTypeByte: PrintValues(record, "byt(", 7, record.ByteValues, whole, out); break;
         case c3d::kTypeInt: PrintValues(record, "int(", 7, record.IntValues, whole, out); break;
         case c3d::kTypeReal: {
             const char separator = text::UserDecimalSeparator();
-            PrintValues(record, "sng(", 7, record.RealValues,
-                        [separator](float v) { return text::SingleText(v, separator); }, out);
+            PrintValues(
+                record, "sng(", 7, record.RealValues, [separator](float v) { return text::SingleText(v, separator); },
+                out);
             break;
         }
         default: break;
@@ -113,8 +114,7 @@ GroupLookup LookUpGroup(const c3d::modKelvane& trial, std::string_view groupText
     return lookup;
 }
 
-GroupLookup LookUpGroupAndParam(const c3d::modKelvane& trial, std::string_view groupText,
-                                std::string_view paramText) {
+GroupLookup LookUpGroupAndParam(const c3d::modKelvane& trial, std::string_view groupText, std::string_view paramText) {
     c3d::GroupAndParam found = trial.FindParameter(groupText, paramText);
     if (found.Group.GroupNumber == 0) return {"neither group nor param found", {}};
     return {"", std::move(found)};

@@ -26,13 +26,12 @@ void WriteAllGroupsAndAllParams(const c3d::modKelvane& trial, text::ReportSink& 
 void WritePointLabels(const c3d::modKelvane& trial, text::ReportSink& out);
 
 struct GroupLookup {
-    std::string Refusal;          // "" when the group was found
-    c3d::GroupAndParam Records;   // the group; the parameter when one was asked for and found
+    std::string Refusal;         // "" when the group was found
+    c3d::GroupAndParam Records;  // the group; the parameter when one was asked for and found
 };
 
 GroupLookup LookUpGroup(const c3d::modKelvane& trial, std::string_view groupText);
-GroupLookup LookUpGroupAndParam(const c3d::modKelvane& trial, std::string_view groupText,
-                                std::string_view paramText);
+GroupLookup LookUpGroupAndParam(const c3d::modKelvane& trial, std::string_view groupText, std::string_view paramText);
 // Both write nothing for a lookup that was refused.
 void WriteMatchingGroupAndAllParams(const c3d::modKelvane& trial, const GroupLookup& lookup, text::ReportSink& out);
 void WriteMatchingGroupAndMatchingParam(const GroupLookup& lookup, text::ReportSink& out);

@@ -9,9 +9,7 @@ namespace {
 constexpr double kSmallestPoints = 6;
 constexpr double kStepPoints = 0.25;
 
-int ShownWidth(const QFontMetrics& metrics, QString text) {
-    return metrics.horizontalAdvance(text.replace("&&", "&"));
-}
+int ShownWidth(const QFontMetrics& metrics, QString text) { return metrics.horizontalAdvance(text.replace("&&", "&")); }
 }  // namespace
 
 QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {

@@ -32,7 +32,7 @@ constexpr const char* kOutputFileName = "Kelvane_Output.txt";
 // The desktop output file of one report, created afresh; every failure to
 // create, write or close it is remembered.
 class OutputFile {
-public:
+  public:
     explicit OutputFile(const std::string& path) : stream_(std::fopen(path.c_str(), "wb")) {
         if (stream_) sink_.emplace(stream_);
     }
@@ -51,7 +51,7 @@ public:
         return ok;
     }
 
-private:
+  private:
     std::FILE* stream_;
     std::optional<text::StreamSink> sink_;
 };
@@ -59,14 +59,14 @@ private:
 // The GCD command's progress goes into the pane line by line, so that each
 // line shows before a question that follows it.
 class ProgressLines final : public text::ReportSink {
-public:
+  public:
     explicit ProgressLines(platform::qt::PaneSink& pane) : pane_(pane) {}
     void WriteOutput(std::string_view text, bool noLineEnd = false) override {
         pane_.WriteOutput(text, noLineEnd);
         pane_.Flush();
     }
 
-private:
+  private:
     platform::qt::PaneSink& pane_;
 };
 

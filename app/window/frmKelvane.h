@@ -28,7 +28,7 @@ namespace app {
 class frmKelvane : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit frmKelvane(QWidget* parent = nullptr);
     ~frmKelvane() override;
 
@@ -64,11 +64,11 @@ public:
 
     const std::string& OutputFileSpec() const { return msOutputFileSpec; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // The command a tree node stands for when it is double-clicked.
     enum class NodeCommand { None, GroupAndAllParams, GroupAndParam, PointData, AnalogData };
 

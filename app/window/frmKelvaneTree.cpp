@@ -14,8 +14,9 @@ namespace {
 // outermost, the last changing fastest.
 std::vector<std::string> ListingOrder(const c3d::ParamRecord& r) {
     std::vector<std::string> strings;
-    r.ForEachInListingOrder(6, r.CharValues.size(),
-                            [&](const std::array<int, 7>&, std::size_t flat) { strings.push_back(r.CharValues[flat]); });
+    r.ForEachInListingOrder(6, r.CharValues.size(), [&](const std::array<int, 7>&, std::size_t flat) {
+        strings.push_back(r.CharValues[flat]);
+    });
     return strings;
 }
 

@@ -34,8 +34,7 @@ std::string QtNameFilters(std::string_view filter) {
             if (c == ';') c = ' ';
         if (!filters.empty()) filters += ";;";
         filters += display;
-        if (!pattern.empty() && display.find("(" + pattern + ")") == std::string::npos)
-            filters += " (" + pattern + ")";
+        if (!pattern.empty() && display.find("(" + pattern + ")") == std::string::npos) filters += " (" + pattern + ")";
     }
     return filters;
 }

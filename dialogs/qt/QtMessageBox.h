@@ -6,7 +6,7 @@
 namespace dialogs {
 
 class QtMessageBoxService final : public MessageBoxService {
-public:
+  public:
     // request.owner is the owning QWidget (or nullptr).
     int Show(const MsgBoxRequest& request, bool& timedOut) override;
 };

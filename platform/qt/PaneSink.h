@@ -11,7 +11,7 @@ namespace platform::qt {
 class ReportPane;
 
 class PaneSink final : public text::ReportSink {
-public:
+  public:
     explicit PaneSink(ReportPane& pane) : pane_(pane) {}
     ~PaneSink() override { Flush(); }
     PaneSink(const PaneSink&) = delete;
@@ -25,7 +25,7 @@ public:
     // Inserts what is pending at the end of the pane.
     void Flush();
 
-private:
+  private:
     ReportPane& pane_;
     std::string pending_;
 };

@@ -128,8 +128,9 @@ void ReportPane::paintEvent(QPaintEvent*) {
         const int line = firstLine + row;
         const std::string_view bytes = Line(line);
         const int y = row * lineHeight;
-        const QString shown =
-            static_cast<std::size_t>(firstColumn) < bytes.size() ? Shown(bytes.substr(firstColumn, columns)) : QString();
+        const QString shown = static_cast<std::size_t>(firstColumn) < bytes.size()
+                                  ? Shown(bytes.substr(firstColumn, columns))
+                                  : QString();
         const int x = left + firstColumn * charWidth;
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(x, y + ascent, shown);
@@ -187,7 +188,8 @@ std::string ReportPane::SelectedText() const {
 void ReportPane::CopySelection() const {
     const std::string selected = SelectedText();
     if (!selected.empty())
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(selected.data(), static_cast<qsizetype>(selected.size())));
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(selected.data(), static_cast<qsizetype>(selected.size())));
 }
 
 void ReportPane::keyPressEvent(QKeyEvent* event) {

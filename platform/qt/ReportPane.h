@@ -14,7 +14,7 @@ namespace platform::qt {
 class ReportPane final : public QAbstractScrollArea {
     Q_OBJECT
 
-public:
+  public:
     explicit ReportPane(QWidget* parent = nullptr);
 
     // The whole text becomes these bytes; lines end at LF (a CR before it
@@ -36,7 +36,7 @@ public:
     std::string SelectedText() const;
     void CopySelection() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -45,7 +45,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     struct Position {
         int line = 0;
         int column = 0;

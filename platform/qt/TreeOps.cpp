@@ -20,9 +20,7 @@ QStyle* LineStyle() {
     return style;
 }
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
 void SetUpTree(QTreeWidget& tree) {

@@ -69,9 +69,9 @@ TEST(DataReports, AnalogRowsNumberSlicesThroughTheReport) {
               "  002  0013  00.01000  3.00000000\r\n");
     slice = 10;
     app::WriteAnalogDataRows(slice, 2, s, true, '.', indented);
-    EXPECT_EQ(indented,
-              "  002  0011  00.01000  0.50000000\r\n" + kTagBlanks + "  002  0012  00.01000  -12.00000000\r\n" +
-                  kTagBlanks + "  002  0013  00.01000  3.00000000\r\n");
+    EXPECT_EQ(indented, "  002  0011  00.01000  0.50000000\r\n" + kTagBlanks +
+                            "  002  0012  00.01000  -12.00000000\r\n" + kTagBlanks +
+                            "  002  0013  00.01000  3.00000000\r\n");
 }
 
 TEST(DataReports, EventTags) {
@@ -105,10 +105,9 @@ TEST(DataReports, TaggedPointReportMarksTheStrideEvents) {
     Opened o(testsupport::LongWalk(testsupport::WorkedExampleEvents()));
     const std::vector<std::string> lines = SplitLines(o.Points("LHEE", true));
     ASSERT_EQ(lines.size(), 2u + 300u + 1u);
-    const std::map<int, std::string> tags = {{101, "Left  Foot Strike"}, {111, "Right Foot Off   "},
-                                             {151, "Right Foot Strike"}, {163, "Left  Foot Off   "},
-                                             {201, "Left  Foot Strike"}, {211, "Right Foot Off   "},
-                                             {251, "Right Foot Strike"}};
+    const std::map<int, std::string> tags = {
+        {101, "Left  Foot Strike"}, {111, "Right Foot Off   "}, {151, "Right Foot Strike"}, {163, "Left  Foot Off   "},
+        {201, "Left  Foot Strike"}, {211, "Right Foot Off   "}, {251, "Right Foot Strike"}};
     for (int frame = 1; frame <= 300; ++frame) {
         const std::string& line = lines[static_cast<std::size_t>(frame) + 1];
         const auto tag = tags.find(frame);

@@ -28,40 +28,40 @@ TEST(EventReport, WorkedExample) {
     events.push_back({"General", "Foot Off", 2.9f});
     EXPECT_EQ(Report(testsupport::LongWalk(events)),
               CrLfLines({"TotalCount:            9",
-                     "SidedStrikeOffCount:   7",
-                     "SidedGeneralCount:     1",
-                     "NonSidedCount:         1",
-                     "",
-                     "ValidStrideCount:      2",
-                     "",
-                     "SidedStrikeOffEvents (Side & Type, Time):",
-                     "    Left Foot Strike      01.00000",
-                     "    Right Foot Off        01.10000",
-                     "    Right Foot Strike     01.50000",
-                     "    Left Foot Off         01.62000",
-                     "    Left Foot Strike      02.00000",
-                     "    Right Foot Off        02.10000",
-                     "    Right Foot Strike     02.50000",
-                     "",
-                     "SidedGeneralEvents (Side & Type, Time):",
-                     "    Left Other            00.50000",
-                     "",
-                     "NonSidedEvents (Side & Type, Time):",
-                     "    None Foot Off         02.90000",
-                     "",
-                     kStridesHeading,
-                     "    Left   01  01.00000  01.10000  01.50000  01.62000  02.00000",
-                     "    Right  01  01.50000  01.62000  02.00000  02.10000  02.50000",
-                     "",
-                     ""}));
+                         "SidedStrikeOffCount:   7",
+                         "SidedGeneralCount:     1",
+                         "NonSidedCount:         1",
+                         "",
+                         "ValidStrideCount:      2",
+                         "",
+                         "SidedStrikeOffEvents (Side & Type, Time):",
+                         "    Left Foot Strike      01.00000",
+                         "    Right Foot Off        01.10000",
+                         "    Right Foot Strike     01.50000",
+                         "    Left Foot Off         01.62000",
+                         "    Left Foot Strike      02.00000",
+                         "    Right Foot Off        02.10000",
+                         "    Right Foot Strike     02.50000",
+                         "",
+                         "SidedGeneralEvents (Side & Type, Time):",
+                         "    Left Other            00.50000",
+                         "",
+                         "NonSidedEvents (Side & Type, Time):",
+                         "    None Foot Off         02.90000",
+                         "",
+                         kStridesHeading,
+                         "    Left   01  01.00000  01.10000  01.50000  01.62000  02.00000",
+                         "    Right  01  01.50000  01.62000  02.00000  02.10000  02.50000",
+                         "",
+                         ""}));
 }
 
 TEST(EventReport, TrialWithoutEvents) {
     EXPECT_EQ(Report(testsupport::SmallTrial()),
               CrLfLines({"TotalCount:            0", "SidedStrikeOffCount:   0", "SidedGeneralCount:     0",
-                     "NonSidedCount:         0", "", "ValidStrideCount:      0", "",
-                     "SidedStrikeOffEvents (Side & Type, Time):", "", "SidedGeneralEvents (Side & Type, Time):", "",
-                     "NonSidedEvents (Side & Type, Time):", "", kStridesHeading, "", ""}));
+                         "NonSidedCount:         0", "", "ValidStrideCount:      0", "",
+                         "SidedStrikeOffEvents (Side & Type, Time):", "", "SidedGeneralEvents (Side & Type, Time):", "",
+                         "NonSidedEvents (Side & Type, Time):", "", kStridesHeading, "", ""}));
 }
 
 TEST(EventReport, LongWalksShowStrideNumbersAndTimesInFull) {
@@ -101,9 +101,9 @@ TEST(EventReport, PadRight) {
         std::size_t width;
         const char* padded;
     } cases[] = {
-        {"Left", 7, "Left   "},       {"Left Foot Strike", 20, "Left Foot Strike    "},
-        {"ab    ", 4, "ab  "},        {"abcdef", 4, "abcdef"},
-        {"abcd  ", 4, "abcd"},        {"", 3, "   "},
+        {"Left", 7, "Left   "}, {"Left Foot Strike", 20, "Left Foot Strike    "},
+        {"ab    ", 4, "ab  "},  {"abcdef", 4, "abcdef"},
+        {"abcd  ", 4, "abcd"},  {"", 3, "   "},
     };
     for (const auto& c : cases) EXPECT_EQ(app::PadRight(c.text, c.width), c.padded) << c.text;
 }

@@ -64,7 +64,8 @@ TEST(StrideMeasuresReport, NoStridesGiveOneEmptyLine) {
 }
 
 TEST(NormalizedReport, HeadingAsTypedAndOneRowPerSample) {
-    Reports r(GaitTrial({StillPoint("LKneeAngles", {12.3456f, -3.21f, 0.5f})}, testsupport::AlternatingEvents(1.0, 1.0, 1)));
+    Reports r(
+        GaitTrial({StillPoint("LKneeAngles", {12.3456f, -3.21f, 0.5f})}, testsupport::AlternatingEvents(1.0, 1.0, 1)));
     const std::string typed = " lkneeangles ";
     ASSERT_EQ(app::NormalizedCurvesRefusal(r.opened.trial, typed), "");
     text::StringSink out;

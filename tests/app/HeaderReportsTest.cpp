@@ -38,42 +38,42 @@ TEST(HeaderReport, ListsEveryFieldAsTheOpenLeftIt) {
     Opened o(SixtyHertzTrial().Build());
     EXPECT_EQ(o.Header(),
               CrLfLines({"OpenC3dFileSpec: " + o.path,
-                     "",
-                     "ParamBlockPointer:                 2",
-                     "FileID:                            80",
-                     "PointLabelCount:                   3",
-                     "AnalogValuesPerFrame:              0",
-                     "FirstPointFrameNumber:             1",
-                     "LastPointFrameNumber:              5",
-                     "MaxInterpolationGapAllowed:        0",
-                     "ScaleFactor:                       0.5",
-                     "FirstMarkerAndAnalogBlockPointer:  3",
-                     "AnalogSamplesPerChannel:           0",
-                     "PointFrameRate:                    60",
-                     "EventDataFlag:                     0",
-                     "(The following event information is the old style information, and not necessarily the PIG "
-                     "information.)",
-                     "TimedEventsCount:                  1",
-                     "Event numbers, times, display switches, and labels",
-                     "  01  0.5000  0  'RHS'",
-                     "Reserved1: " + Zeros(274),
-                     "Reserved2: " + Zeros(2),
-                     "Reserved3: " + Zeros(2),
-                     "Reserved4: " + Zeros(44),
-                     "",
-                     "  --Extra calculated stuff--",
-                     "AnalogChannelsCount:               0",
-                     "AnalogFrameRate:                   0",
-                     "SeekPtrForFirstC3dParam:           517",
-                     "SeekPtrForFirstFrameData:          1025",
-                     "ProcessorType (0=Intel IEEE):      84",
-                     "DataStoredAsIntegerOrSingle:       2",
-                     "PointFrameCount:                   5",
-                     "ElapsedTimeOfWalk:                 0.06666667",
-                     "WalkStartTime:                     0",
-                     "WalkEndTime:                       0.06666667",
-                     "TimeBetweenFrames:                 0.01666667",
-                     ""}));
+                         "",
+                         "ParamBlockPointer:                 2",
+                         "FileID:                            80",
+                         "PointLabelCount:                   3",
+                         "AnalogValuesPerFrame:              0",
+                         "FirstPointFrameNumber:             1",
+                         "LastPointFrameNumber:              5",
+                         "MaxInterpolationGapAllowed:        0",
+                         "ScaleFactor:                       0.5",
+                         "FirstMarkerAndAnalogBlockPointer:  3",
+                         "AnalogSamplesPerChannel:           0",
+                         "PointFrameRate:                    60",
+                         "EventDataFlag:                     0",
+                         "(The following event information is the old style information, and not necessarily the PIG "
+                         "information.)",
+                         "TimedEventsCount:                  1",
+                         "Event numbers, times, display switches, and labels",
+                         "  01  0.5000  0  'RHS'",
+                         "Reserved1: " + Zeros(274),
+                         "Reserved2: " + Zeros(2),
+                         "Reserved3: " + Zeros(2),
+                         "Reserved4: " + Zeros(44),
+                         "",
+                         "  --Extra calculated stuff--",
+                         "AnalogChannelsCount:               0",
+                         "AnalogFrameRate:                   0",
+                         "SeekPtrForFirstC3dParam:           517",
+                         "SeekPtrForFirstFrameData:          1025",
+                         "ProcessorType (0=Intel IEEE):      84",
+                         "DataStoredAsIntegerOrSingle:       2",
+                         "PointFrameCount:                   5",
+                         "ElapsedTimeOfWalk:                 0.06666667",
+                         "WalkStartTime:                     0",
+                         "WalkEndTime:                       0.06666667",
+                         "TimeBetweenFrames:                 0.01666667",
+                         ""}));
 }
 
 TEST(HeaderReport, EventLinesFollowTheCountUpToEighteen) {
@@ -85,7 +85,8 @@ TEST(HeaderReport, EventLinesFollowTheCountUpToEighteen) {
         std::vector<std::string> lines;
         const std::string text = o.Header();
         for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
-            if (text.compare(at, 2, "  ") == 0 && text.compare(at, 4, "  --") != 0) lines.push_back(text.substr(at, end - at));
+            if (text.compare(at, 2, "  ") == 0 && text.compare(at, 4, "  --") != 0)
+                lines.push_back(text.substr(at, end - at));
         EXPECT_NE(text.find("ProcessorType (0=Intel IEEE):      85"), std::string::npos);
         return lines;
     };
@@ -105,7 +106,7 @@ TEST(ParameterHeaderReport, ShowsTheFourBytesAsStored) {
     text::StringSink sink;
     app::WriteParameterHeader(o.trial.ReadParamSectionHeader(), sink);
     EXPECT_EQ(sink.Text(), CrLfLines({"ParamBlockPointer:  1", "RecordID:           7", "ParamBlockCount:    1",
-                                  "ProcessorType:      84"}));
+                                      "ProcessorType:      84"}));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ struct ShapesTrial {
     c3d::modKelvane trial;
     ShapesTrial() {
         c3dwriter::C3dWriter w = testsupport::SmallTrial();
-        w.AddStrings("SHAPES", "NAMES", {"LHEE", "RHEE", "LTOE"}, 4);           // dimensions (4, 3)
-        w.AddInts("SHAPES", "GRID", {1, 2, 3, 4, 5, 6, -7, -8}, {2, 4});        // stored (1,1) (2,1) (1,2) ...
+        w.AddStrings("SHAPES", "NAMES", {"LHEE", "RHEE", "LTOE"}, 4);     // dimensions (4, 3)
+        w.AddInts("SHAPES", "GRID", {1, 2, 3, 4, 5, 6, -7, -8}, {2, 4});  // stored (1,1) (2,1) (1,2) ...
         w.AddReals("SHAPES", "REALS", {12345678.0f, 0.00001f, 0.0001f, 100.0f, 1.5f});
         w.AddBytes("SHAPES", "BYTE", {200});
         w.AddRaw("SHAPES", {"ODD", 3, {}, {}, "", false});

@@ -29,8 +29,8 @@ std::vector<float> Times(const c3d::OneBased<c3d::GaitEvent>& events) {
 void ExpectStride(const c3d::ValidStride& s, int side, int number, const std::vector<float>& times) {
     EXPECT_EQ(s.Side, side);
     EXPECT_EQ(s.Number, number);
-    EXPECT_EQ(std::vector<float>({s.StartStrikeTime, s.OppositeFootOffTime, s.OppositeFootStrikeTime,
-                                  s.SameFootOffTime, s.StopStrikeTime}),
+    EXPECT_EQ(std::vector<float>({s.StartStrikeTime, s.OppositeFootOffTime, s.OppositeFootStrikeTime, s.SameFootOffTime,
+                                  s.StopStrikeTime}),
               times);
 }
 
@@ -71,11 +71,11 @@ TEST(GaitEvents, AnOffHalfAFrameAfterTheStrikeBreaksTheLeftStride) {
 
 TEST(GaitEvents, ContextsAndLabelsSortEveryEventIntoOneList) {
     Opened o(LongWalk({{"left", "foot off", 0.5f},
-                   {"LEFT", "Heel Strike", 0.4f},
-                   {"General", "Foot Strike", 0.3f},
-                   {"Right", "FOOT STRIKE", 0.2f},
-                   {"", "Foot Off", 0.6f},
-                   {"Left", "Foot Strike", 0.1f}}));
+                       {"LEFT", "Heel Strike", 0.4f},
+                       {"General", "Foot Strike", 0.3f},
+                       {"Right", "FOOT STRIKE", 0.2f},
+                       {"", "Foot Off", 0.6f},
+                       {"Left", "Foot Strike", 0.1f}}));
     const c3d::TrialEvents& e = o.Events();
     EXPECT_EQ(e.TotalCount, 6);
     ASSERT_EQ(e.SidedStrikeOffCount, 3);
@@ -110,13 +110,13 @@ TEST(GaitEvents, TimesAreHeldInsideTheWalk) {
 TEST(GaitEvents, EventsAtTheEndsOfTheWalkFallOnTheFirstAndLastFrames) {
     // Strides whose first strike is at the walk's start and last strike at its end (frames 11..310).
     Opened o(LongWalk({{"Left", "Foot Strike", 0.0f},
-                   {"Right", "Foot Off", 0.5f},
-                   {"Right", "Foot Strike", 1.0f},
-                   {"Left", "Foot Off", 1.5f},
-                   {"Left", "Foot Strike", 2.0f},
-                   {"Right", "Foot Off", 2.5f},
-                   {"Right", "Foot Strike", 99.0f}},
-                  11));
+                       {"Right", "Foot Off", 0.5f},
+                       {"Right", "Foot Strike", 1.0f},
+                       {"Left", "Foot Off", 1.5f},
+                       {"Left", "Foot Strike", 2.0f},
+                       {"Right", "Foot Off", 2.5f},
+                       {"Right", "Foot Strike", 99.0f}},
+                      11));
     const auto& tags = o.trial.Trial().FrameEvents;
     ASSERT_EQ(tags.Count(), 7);
     EXPECT_EQ(tags(1).Frame, 1);
@@ -126,14 +126,23 @@ TEST(GaitEvents, EventsAtTheEndsOfTheWalkFallOnTheFirstAndLastFrames) {
 TEST(GaitEvents, PatternsThatAreNoStride) {
     const std::vector<std::vector<TrialEvent>> cases = {
         // four events
-        {{"Left", "Foot Strike", 1.0f}, {"Right", "Foot Off", 1.1f}, {"Right", "Foot Strike", 1.5f},
+        {{"Left", "Foot Strike", 1.0f},
+         {"Right", "Foot Off", 1.1f},
+         {"Right", "Foot Strike", 1.5f},
          {"Left", "Foot Off", 1.6f}},
         // a stride but for a second strike of the right foot inside it
-        {{"Left", "Foot Strike", 1.0f}, {"Right", "Foot Off", 1.1f}, {"Right", "Foot Strike", 1.5f},
-         {"Right", "Foot Strike", 1.55f}, {"Left", "Foot Off", 1.6f}, {"Left", "Foot Strike", 2.0f}},
+        {{"Left", "Foot Strike", 1.0f},
+         {"Right", "Foot Off", 1.1f},
+         {"Right", "Foot Strike", 1.5f},
+         {"Right", "Foot Strike", 1.55f},
+         {"Left", "Foot Off", 1.6f},
+         {"Left", "Foot Strike", 2.0f}},
         // the opposite foot's off on the same foot
-        {{"Left", "Foot Strike", 1.0f}, {"Left", "Foot Off", 1.1f}, {"Right", "Foot Strike", 1.5f},
-         {"Left", "Foot Off", 1.6f}, {"Left", "Foot Strike", 2.0f}},
+        {{"Left", "Foot Strike", 1.0f},
+         {"Left", "Foot Off", 1.1f},
+         {"Right", "Foot Strike", 1.5f},
+         {"Left", "Foot Off", 1.6f},
+         {"Left", "Foot Strike", 2.0f}},
     };
     for (const auto& events : cases) {
         Opened o(LongWalk(events));
@@ -151,25 +160,37 @@ TEST(GaitEvents, AnUnreadableEventGroupLeavesTheTrialWithoutEvents) {
         std::function<void(C3dWriter&)> change;
     } cases[] = {
         {"no EVENT group", [](C3dWriter&) {}},
-        {"no USED", [&](C3dWriter& w) { w.AddEvents(example); w.RemoveParameter("EVENT", "USED"); }},
-        {"USED of bytes", [&](C3dWriter& w) {
+        {"no USED",
+         [&](C3dWriter& w) {
+             w.AddEvents(example);
+             w.RemoveParameter("EVENT", "USED");
+         }},
+        {"USED of bytes",
+         [&](C3dWriter& w) {
              w.AddEvents(example);
              w.RemoveParameter("EVENT", "USED");
              w.AddBytes("EVENT", "USED", {7});
          }},
-        {"USED 3 with two contexts", [](C3dWriter& w) {
+        {"USED 3 with two contexts",
+         [](C3dWriter& w) {
              w.AddInts("EVENT", "USED", {3});
              w.AddStrings("EVENT", "CONTEXTS", {"Left", "Right"});
              w.AddStrings("EVENT", "LABELS", {"Foot Strike", "Foot Off", "Foot Strike"});
              w.AddReals("EVENT", "TIMES", {0, 1, 0, 1.1f, 0, 1.5f}, {2, 3});
          }},
-        {"no LABELS", [&](C3dWriter& w) { w.AddEvents(example); w.RemoveParameter("EVENT", "LABELS"); }},
-        {"LABELS of integers", [&](C3dWriter& w) {
+        {"no LABELS",
+         [&](C3dWriter& w) {
+             w.AddEvents(example);
+             w.RemoveParameter("EVENT", "LABELS");
+         }},
+        {"LABELS of integers",
+         [&](C3dWriter& w) {
              w.AddEvents(example);
              w.RemoveParameter("EVENT", "LABELS");
              w.AddInts("EVENT", "LABELS", {1, 2, 1, 2, 1, 2, 1});
          }},
-        {"TIMES of one row", [&](C3dWriter& w) {
+        {"TIMES of one row",
+         [&](C3dWriter& w) {
              w.AddEvents(example);
              w.RemoveParameter("EVENT", "TIMES");
              w.AddReals("EVENT", "TIMES", {1, 1.62f, 2, 1.1f, 1.5f, 2.1f, 2.5f}, {1, 7});
@@ -219,9 +240,12 @@ TEST(GaitEvents, PublicFilesDeclareTheirEvents) {
     const struct {
         const char* file;
         int total;
-    } cases[] = {{"c3dorg03_gait-pig.c3d", 9},      {"c3dorg09_PlugInC3D.c3d", 8},
-                 {"omcs_exampleOverground.c3d", 5}, {"btk_parameterOverflow.c3d", 6},
-                 {"ezc3d_synth_small.c3d", 38},     {"ezc3d_synth_treadmill60s.c3d", 228},
+    } cases[] = {{"c3dorg03_gait-pig.c3d", 9},
+                 {"c3dorg09_PlugInC3D.c3d", 8},
+                 {"omcs_exampleOverground.c3d", 5},
+                 {"btk_parameterOverflow.c3d", 6},
+                 {"ezc3d_synth_small.c3d", 38},
+                 {"ezc3d_synth_treadmill60s.c3d", 228},
                  {"c3dorg18_bad_parameter_section.c3d", 0}};
     for (const auto& c : cases) {
         c3d::modKelvane trial;

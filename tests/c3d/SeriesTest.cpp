@@ -247,7 +247,8 @@ TEST(Series, OneTrialInFourEncodingsReadsAlike) {
     ASSERT_EQ(vr.OpenC3dFile(folder + "/c3dorg01_Eb015vr.c3d"), c3d::kOpenOk);
     const float halfStep = pi.Header().ScaleFactor / 2;
     for (int p = 1; p <= pi.Header().PointLabelCount; p += 5) {
-        const auto a = pi.GetPointSeries(p), b = vi.GetPointSeries(p), c = pr.GetPointSeries(p), d = vr.GetPointSeries(p);
+        const auto a = pi.GetPointSeries(p), b = vi.GetPointSeries(p), c = pr.GetPointSeries(p),
+                   d = vr.GetPointSeries(p);
         ASSERT_EQ(a.Count(), 450);
         for (int k = 1; k <= 450; k += 7) {
             EXPECT_EQ(a(k).X, b(k).X);

@@ -35,15 +35,35 @@ TEST(TrialSetup, FrameRateAndSubjects) {
         float rate;
     } cases[] = {
         {"header rate", [](C3dWriter& w) { w.frameRate = 60; }, c3d::kOpenOk, 60},
-        {"camera rate replaces 0", [](C3dWriter& w) { w.frameRate = 0; w.AddReals("TRIAL", "CAMERA_RATE", {120}); }, c3d::kOpenOk, 120},
-        {"camera rate below 1", [](C3dWriter& w) { w.frameRate = 60; w.AddReals("TRIAL", "CAMERA_RATE", {0.5f}); }, c3d::kOpenNoFrameRate, 0.5f},
-        {"integer camera rate unread", [](C3dWriter& w) { w.frameRate = 60; w.AddInts("TRIAL", "CAMERA_RATE", {120}); }, c3d::kOpenOk, 60},
+        {"camera rate replaces 0",
+         [](C3dWriter& w) {
+             w.frameRate = 0;
+             w.AddReals("TRIAL", "CAMERA_RATE", {120});
+         },
+         c3d::kOpenOk, 120},
+        {"camera rate below 1",
+         [](C3dWriter& w) {
+             w.frameRate = 60;
+             w.AddReals("TRIAL", "CAMERA_RATE", {0.5f});
+         },
+         c3d::kOpenNoFrameRate, 0.5f},
+        {"integer camera rate unread",
+         [](C3dWriter& w) {
+             w.frameRate = 60;
+             w.AddInts("TRIAL", "CAMERA_RATE", {120});
+         },
+         c3d::kOpenOk, 60},
         {"NaN rate", [](C3dWriter& w) { w.frameRate = std::nanf(""); }, c3d::kOpenNoFrameRate, 0},
         {"two subjects", [](C3dWriter& w) { w.AddInts("SUBJECTS", "USED", {2}); }, c3d::kOpenSeveralSubjects, 100},
         {"one subject", [](C3dWriter& w) { w.AddInts("SUBJECTS", "USED", {1}); }, c3d::kOpenOk, 100},
         {"no subject", [](C3dWriter& w) { w.AddInts("SUBJECTS", "USED", {0}); }, c3d::kOpenOk, 100},
         {"byte-typed subjects", [](C3dWriter& w) { w.AddBytes("SUBJECTS", "USED", {2}); }, c3d::kOpenOk, 100},
-        {"rate checked before subjects", [](C3dWriter& w) { w.frameRate = 0; w.AddInts("SUBJECTS", "USED", {2}); }, c3d::kOpenNoFrameRate, 0},
+        {"rate checked before subjects",
+         [](C3dWriter& w) {
+             w.frameRate = 0;
+             w.AddInts("SUBJECTS", "USED", {2});
+         },
+         c3d::kOpenNoFrameRate, 0},
     };
     for (const auto& c : cases) {
         Opened o(With(c.change));
@@ -62,12 +82,9 @@ TEST(TrialSetup, ScaleAndStorage) {
         int storage;
         float scale;
     } cases[] = {
-        {-0.1f, -0.1f, c3d::kOpenOk, 2, 0.1f},
-        {-0.5f, -0.5f, c3d::kOpenOk, 2, 0.5f},
-        {0.1f, 0.1f, c3d::kOpenOk, 1, 0.1f},
-        {-0.1f, 0.1f, c3d::kOpenBadScale, 0, 0},
-        {0.0f, 0.0f, c3d::kOpenBadScale, 0, 0},
-        {-0.1f, std::nullopt, c3d::kOpenBadScale, 0, 0},
+        {-0.1f, -0.1f, c3d::kOpenOk, 2, 0.1f},  {-0.5f, -0.5f, c3d::kOpenOk, 2, 0.5f},
+        {0.1f, 0.1f, c3d::kOpenOk, 1, 0.1f},    {-0.1f, 0.1f, c3d::kOpenBadScale, 0, 0},
+        {0.0f, 0.0f, c3d::kOpenBadScale, 0, 0}, {-0.1f, std::nullopt, c3d::kOpenBadScale, 0, 0},
     };
     for (const auto& c : cases) {
         Opened o(With([&](C3dWriter& w) { SetScale(w, c.header, c.parameter); }));
@@ -122,9 +139,9 @@ TEST(TrialSetup, LabelListsTakeTheirLengthFromTheHeader) {
         bool descriptions;
         std::vector<std::string> expected;
     } cases[] = {
-        {5, 2, true, {"A1", "A2"}},             // 2.5 channels round to 2
+        {5, 2, true, {"A1", "A2"}},              // 2.5 channels round to 2
         {7, 2, true, {"A1", "A2", "A3", "A4"}},  // 3.5 round to 4
-        {4, 1, false, {"", "", "", ""}},        // labels unused without descriptions
+        {4, 1, false, {"", "", "", ""}},         // labels unused without descriptions
     };
     for (const auto& c : cases) {
         C3dWriter a = testsupport::SmallTrial();

@@ -146,7 +146,8 @@ std::vector<std::string> CheckGcdLayout(const std::string& path) {
 
 TEST(CliGait, GcdOnTheBundledSampleWritesOneFilePerValidStride) {
     testsupport::TempDir dir;
-    const std::string path = dir.Write("walk_sample.c3d", testsupport::ReadFileBytes(KELVANE_SAMPLES "/walk_sample.c3d"));
+    const std::string path =
+        dir.Write("walk_sample.c3d", testsupport::ReadFileBytes(KELVANE_SAMPLES "/walk_sample.c3d"));
     c3d::modKelvane trial;
     ASSERT_EQ(trial.OpenC3dFile(path), c3d::kOpenOk);
     const auto& strides = trial.Trial().Events.ValidStrides;
@@ -167,7 +168,8 @@ TEST(CliGait, GcdOnTheBundledSampleWritesOneFilePerValidStride) {
 TEST(CliGait, EveryPublicFileGivesItsResultsOrRefusal) {
     for (const auto& shared : testsupport::SharedDataFiles()) {
         testsupport::TempDir dir;
-        const std::string path = dir.Write(std::filesystem::path(shared).filename(), testsupport::ReadFileBytes(shared));
+        const std::string path =
+            dir.Write(std::filesystem::path(shared).filename(), testsupport::ReadFileBytes(shared));
         c3d::modKelvane trial;
         const int code = trial.OpenC3dFile(path);
         const auto measures = RunCli({"measures", path});

@@ -38,8 +38,7 @@ TEST(CliListing, PrintsTheReportBytes) {
         {{"all-params", f.path}, report([&](auto& out) { app::WriteAllGroupsAndAllParams(t, out); })},
         {{"group", f.path, "analog"},
          report([&](auto& out) { app::WriteMatchingGroupAndAllParams(t, app::LookUpGroup(t, "analog"), out); })},
-        {{"param", f.path, "point", "scale"},
-         report([&](auto& out) {
+        {{"param", f.path, "point", "scale"}, report([&](auto& out) {
              app::WriteMatchingGroupAndMatchingParam(app::LookUpGroupAndParam(t, "point", "scale"), out);
          })},
         {{"param", f.path, "point", "nope"}, "POINT\r\n\r\nparam not found\r\n"},
@@ -106,12 +105,16 @@ TEST(CliListing, EveryPublicFileGivesEachListingOrItsRefusal) {
         const bool hasAnalog = code == c3d::kOpenOk && trial.AnalogLabels().Count() > 0;
         const std::string pointLabel = code == c3d::kOpenOk ? trial.PointLabels()(1) : "x";
         const std::string analogLabel = hasAnalog ? trial.AnalogLabels()(1) : "x";
-        const std::vector<std::vector<std::string>> commands = {
-            {"groups", path},          {"all-params", path},
-            {"group", path, "POINT"},  {"param", path, "POINT", "LABELS"},
-            {"labels", path},          {"points", path, pointLabel},
-            {"points", path, pointLabel, "--events"}, {"analog", path, analogLabel},
-            {"analog", path, analogLabel, "--events"}, {"events", path}};
+        const std::vector<std::vector<std::string>> commands = {{"groups", path},
+                                                                {"all-params", path},
+                                                                {"group", path, "POINT"},
+                                                                {"param", path, "POINT", "LABELS"},
+                                                                {"labels", path},
+                                                                {"points", path, pointLabel},
+                                                                {"points", path, pointLabel, "--events"},
+                                                                {"analog", path, analogLabel},
+                                                                {"analog", path, analogLabel, "--events"},
+                                                                {"events", path}};
         for (const auto& args : commands) {
             const auto r = RunCli(args);
             if (code != c3d::kOpenOk) {

@@ -1,11 +1,11 @@
 #include "tests/dialogs/ModalAnswer.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace testsupport {
 

@@ -32,13 +32,13 @@ struct SeenBox {
 };
 
 class ModalAnswer {
-public:
+  public:
     // With no answers left, a box is left open (a test that did not expect
     // it fails by its own checks or its ctest time-out).
     explicit ModalAnswer(std::deque<BoxAnswer> answers);
     const std::vector<SeenBox>& Seen() const { return seen_; }
 
-private:
+  private:
     void Poll();
 
     std::deque<BoxAnswer> answers_;

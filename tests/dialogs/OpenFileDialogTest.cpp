@@ -1,12 +1,12 @@
 #include "dialogs/qt/OpenFileDialog.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "tests/support/TestFiles.h"
 
@@ -21,7 +21,7 @@ const std::string kC3dFilter("C3D Files (*.c3d)\0*.c3d\0", 24);
 constexpr uint32_t kOpenFlags = dialogs::kOfnFileMustExist | dialogs::kOfnPathMustExist | dialogs::kOfnHideReadOnly;
 
 class OpenFileDialogTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { dialogs::SetOpenFileChooser({}); }
 };
 

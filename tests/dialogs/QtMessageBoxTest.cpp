@@ -1,7 +1,7 @@
 #include "dialogs/qt/QtMessageBox.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include "tests/dialogs/ModalAnswer.h"
 

@@ -1,7 +1,7 @@
 // GoogleTest main for tests that drive Qt widgets: one QApplication for the
 // whole run. Listing the tests needs no display, so none is opened for it.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

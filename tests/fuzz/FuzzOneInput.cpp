@@ -33,7 +33,7 @@ void Require(bool condition, const char* promise) {
 
 // The input as a file that never touches the disk, named through its descriptor.
 class MemoryFile {
-public:
+  public:
     MemoryFile(const uint8_t* data, std::size_t size) : fd_(::memfd_create("c3d-input", MFD_CLOEXEC)) {
         Require(fd_ >= 0, "a memory file can be made");
         for (std::size_t done = 0; done < size;) {
@@ -47,7 +47,7 @@ public:
     MemoryFile& operator=(const MemoryFile&) = delete;
     std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
-private:
+  private:
     int fd_;
 };
 
@@ -95,8 +95,7 @@ void CheckValues(const ParamRecord& r, int64_t fileSize) {
             Require(reals == Product(r.Dimensions) && chars + bytes + ints == 0, "real values as dimensioned");
             Require(static_cast<int64_t>(reals) * 4 <= fileSize, "values come from inside the file");
             break;
-        default:
-            Require(chars + bytes + ints + reals == 0, "a record of no known type has no values");
+        default: Require(chars + bytes + ints + reals == 0, "a record of no known type has no values");
     }
 }
 

@@ -59,14 +59,8 @@ TEST(StrideMeasures, LengthsAndAxisFromTheToeMarkers) {
         int axis;
         bool lengths;
     } cases[] = {
-        {"along X",
-         {MovingToe("LTOE", {100, 500, 0}, {1300, 520, 0}), StillPoint("RTOE", {700, 300, 0})},
-         1,
-         true},
-        {"along Y",
-         {MovingToe("LTOE", {500, 100, 0}, {520, 1300, 0}), StillPoint("RTOE", {300, 700, 0})},
-         2,
-         true},
+        {"along X", {MovingToe("LTOE", {100, 500, 0}, {1300, 520, 0}), StillPoint("RTOE", {700, 300, 0})}, 1, true},
+        {"along Y", {MovingToe("LTOE", {500, 100, 0}, {520, 1300, 0}), StillPoint("RTOE", {300, 700, 0})}, 2, true},
         {"no RTOE", {MovingToe("LTOE", {100, 500, 0}, {1300, 520, 0})}, 0, false},
         {"no LTOE", {StillPoint("RTOE", {700, 300, 0})}, 0, false},
     };
@@ -143,10 +137,8 @@ TEST(KneeMoment, ValidWhenAtMostTenSamplesAlongTheWalkAreNearZero) {
                                 return p;
                             }};
     };
-    const TrackedPoint alongX[] = {MovingToe("LTOE", {100, 500, 0}, {1300, 520, 0}),
-                                   StillPoint("RTOE", {700, 300, 0})};
-    const TrackedPoint alongY[] = {MovingToe("LTOE", {500, 100, 0}, {520, 1300, 0}),
-                                   StillPoint("RTOE", {300, 700, 0})};
+    const TrackedPoint alongX[] = {MovingToe("LTOE", {100, 500, 0}, {1300, 520, 0}), StillPoint("RTOE", {700, 300, 0})};
+    const TrackedPoint alongY[] = {MovingToe("LTOE", {500, 100, 0}, {520, 1300, 0}), StillPoint("RTOE", {300, 700, 0})};
     const struct {
         const char* name;
         std::vector<TrackedPoint> points;
@@ -169,8 +161,11 @@ TEST(GaitHelpers, PelvisAnglesSideNamesAndComponents) {
     const struct {
         const char* label;
         bool pelvis;
-    } labels[] = {{"LPelvisAngles", true}, {"RPelvisAngles", true}, {"rpelvisangles", true},
-                  {"PelvisAngles", false}, {"LHipAngles", false}};
+    } labels[] = {{"LPelvisAngles", true},
+                  {"RPelvisAngles", true},
+                  {"rpelvisangles", true},
+                  {"PelvisAngles", false},
+                  {"LHipAngles", false}};
     for (const auto& k : labels) {
         Calcs c(GaitTrial({StillPoint(k.label, {0, 0, 0})}, {}));
         EXPECT_EQ(c.calcs.HasPelvisAngles(), k.pelvis) << k.label;

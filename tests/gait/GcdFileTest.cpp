@@ -69,8 +69,7 @@ struct Written {
     Written(const c3dwriter::C3dWriter& writer, int stride = 1) : opened(writer) {
         dialogs::ScriptedMessageBox boxes({});
         bool yesToAll = false, cancelled = false;
-        const gait::GcdWriteResult result =
-            calcs.WriteStrideGcdFile(boxes, nullptr, stride, yesToAll, cancelled, name);
+        const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(boxes, nullptr, stride, yesToAll, cancelled, name);
         EXPECT_TRUE(result.Written) << result.Reason;
         lines = FileLines(name);
     }
@@ -94,10 +93,10 @@ TEST(GcdFileName, DropsOnlyAC3dEnding) {
 }
 
 TEST(GcdFile, HeaderSingleValuesAndTheKneeSections) {
-    const TrackedPoint knee{"LKneeAngles", [](double t) {
-                                return Xyz{static_cast<float>(30 * t), static_cast<float>(-2 * t),
-                                           static_cast<float>(t * t)};
-                            }};
+    const TrackedPoint knee{
+        "LKneeAngles", [](double t) {
+            return Xyz{static_cast<float>(30 * t), static_cast<float>(-2 * t), static_cast<float>(t * t)};
+        }};
     const TrackedPoint moment{"LKneeMoment", [](double t) {
                                   return Xyz{static_cast<float>(500 * std::sin(t)), 250, static_cast<float>(-40 * t)};
                               }};
@@ -114,12 +113,18 @@ TEST(GcdFile, HeaderSingleValuesAndTheKneeSections) {
     const gait::StrideMeasures m = w.calcs.GetStrideMeasures(1);
     EXPECT_EQ(m.ProgressionAxis, 1);
     const std::pair<const char*, float> singles[] = {
-        {"!LeftStrideTime", m.Stridetime},         {"!LeftCadence", m.Cadence},
-        {"!LeftStePTime", m.StepTimePct},          {"!LeftOppositeFootOff", m.OppositeFootOffPct},
-        {"!LeftOppositeFootContact", m.OppositeFootStrikePct}, {"!LeftFootOff", m.SameFootOffPct},
-        {"!LeftSingleSupport", m.SingleSupportPct}, {"!LeftDoubleSupport", m.DoubleSupportPct},
-        {"!LeftStrideLength", m.StrideLength},     {"!LeftStePLength", m.StepLength},
-        {"!LeftSpeed", m.Speed},                   {"!VideoRate", m.VideoRate},
+        {"!LeftStrideTime", m.Stridetime},
+        {"!LeftCadence", m.Cadence},
+        {"!LeftStePTime", m.StepTimePct},
+        {"!LeftOppositeFootOff", m.OppositeFootOffPct},
+        {"!LeftOppositeFootContact", m.OppositeFootStrikePct},
+        {"!LeftFootOff", m.SameFootOffPct},
+        {"!LeftSingleSupport", m.SingleSupportPct},
+        {"!LeftDoubleSupport", m.DoubleSupportPct},
+        {"!LeftStrideLength", m.StrideLength},
+        {"!LeftStePLength", m.StepLength},
+        {"!LeftSpeed", m.Speed},
+        {"!VideoRate", m.VideoRate},
     };
     for (std::size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(w.lines[5 + 2 * i], singles[i].first);
@@ -128,10 +133,9 @@ TEST(GcdFile, HeaderSingleValuesAndTheKneeSections) {
     EXPECT_EQ(w.lines[6], "1.0");    // stride time 1 s
     EXPECT_EQ(w.lines[12], "10.0");  // opposite foot off at 10 %
 
-    EXPECT_EQ(SectionKeys(w.lines),
-              (std::vector<std::string>{"!LeftKneeFlexExt", "!LeftKneeValgVar", "!LeftKneeRotation",
-                                        "!LeftKneeFlexExtMoment", "!LeftKneeValgVarMoment",
-                                        "!LeftKneeRotationMoment"}));
+    EXPECT_EQ(SectionKeys(w.lines), (std::vector<std::string>{"!LeftKneeFlexExt", "!LeftKneeValgVar",
+                                                              "!LeftKneeRotation", "!LeftKneeFlexExtMoment",
+                                                              "!LeftKneeValgVarMoment", "!LeftKneeRotationMoment"}));
     const gait::NormalizedCurve angles = w.calcs.GetNormalizedCurve("LKneeAngles", 1);
     const gait::NormalizedCurve moments = w.calcs.GetNormalizedCurve("LKneeMoment", 1);
     for (int j = 1; j <= 51; ++j) {
@@ -155,7 +159,10 @@ TEST(GcdFile, SectionsComeFromTheSideLetterAndLabelOrItsAlternative) {
          {"LSpineAngles", "RTrunkAngles"},
          {"!LeftTrunkFlexExt", "!LeftTrunkLateralBend", "!LeftTrunkRotation"},
          3},
-        {"own label first", {"LThoraxAngles", "LTrunkAbsAngles"}, {"!LeftTrunkFlexExtAbs", "!LeftTrunkLateralBendAbs", "!LeftTrunkRotationAbs"}, 3},
+        {"own label first",
+         {"LThoraxAngles", "LTrunkAbsAngles"},
+         {"!LeftTrunkFlexExtAbs", "!LeftTrunkLateralBendAbs", "!LeftTrunkRotationAbs"},
+         3},
         {"ankle rows write their keys only",
          {"LFootProgressAngles", "LAnkleAngles"},
          {"!LeftDorsiPlanFlex", "!LeftFootRotation", "!LeftFootProgression"},
@@ -203,8 +210,8 @@ TEST(GcdFile, FirstKeyFollowsTheWalkingDirection) {
 
 TEST(GcdFile, ValueTexts) {
     const std::pair<float, const char*> cases[] = {
-        {12.5f, "12.5"}, {3.0f, "3.0"}, {0.000001f, "0.000001"}, {-0.000123f, "-0.000123"}, {100.0f, "100.0"},
-        {1.1f, "1.1"},   {0.1f, "0.1"},
+        {12.5f, "12.5"},   {3.0f, "3.0"}, {0.000001f, "0.000001"}, {-0.000123f, "-0.000123"},
+        {100.0f, "100.0"}, {1.1f, "1.1"}, {0.1f, "0.1"},
     };
     for (const auto& [value, text] : cases) {
         std::vector<TrackedPoint> points = Toes(1);
@@ -229,18 +236,30 @@ TEST(GcdFiles, OverwriteQuestionAndItsAnswers) {
         const char* name;
         std::vector<bool> existing;
         std::deque<int> answers;
-        std::vector<bool> asked;      // per stride
-        std::vector<bool> written;    // per stride
+        std::vector<bool> asked;    // per stride
+        std::vector<bool> written;  // per stride
         bool cancelled;
     } cases[] = {
         {"nothing there yet", {false, false, false}, {}, {false, false, false}, {true, true, true}, false},
-        {"Yes asks at every existing file", {true, false, true}, {kResultYes, kResultYes}, {true, false, true},
-         {true, true, true}, false},
+        {"Yes asks at every existing file",
+         {true, false, true},
+         {kResultYes, kResultYes},
+         {true, false, true},
+         {true, true, true},
+         false},
         {"Yes to All asks once", {true, true, true}, {kResultNo}, {true, false, false}, {true, true, true}, false},
-        {"Cancel writes nothing more", {false, true, true}, {kResultCancel}, {false, true, false},
-         {true, false, false}, true},
-        {"Yes, then Cancel", {true, true, true}, {kResultYes, kResultCancel}, {true, true, false},
-         {true, false, false}, true},
+        {"Cancel writes nothing more",
+         {false, true, true},
+         {kResultCancel},
+         {false, true, false},
+         {true, false, false},
+         true},
+        {"Yes, then Cancel",
+         {true, true, true},
+         {kResultYes, kResultCancel},
+         {true, true, false},
+         {true, false, false},
+         true},
     };
     for (const auto& k : cases) {
         ThreeStrides t;
@@ -297,7 +316,7 @@ TEST(GcdFiles, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
         bool yesToAll = false;
         const app::GcdRunResult run = app::WriteGcdFiles(t.calcs, boxes, nullptr, yesToAll, pane);
         EXPECT_EQ(pane.Text(), CrLfLines({"Not written: " + t.names[0] + " (" + std::strerror(k.error) + ")",
-                                     "Output: " + t.names[1], "Output: " + t.names[2], "Done."}))
+                                          "Output: " + t.names[1], "Output: " + t.names[2], "Done."}))
             << k.name;
         EXPECT_EQ(run.Written, 2) << k.name;
         EXPECT_EQ(run.NotWritten, 1) << k.name;

@@ -52,9 +52,7 @@ TEST(Spline, TwoKnotsInterpolateAndExtrapolateLinearly) {
     const Knots k = Fit({1, 2}, {3, 5});
     EXPECT_EQ(k.y2(1), 0.0f);
     EXPECT_EQ(k.y2(2), 0.0f);
-    const struct {
-        float x, value;
-    } cases[] = {{1, 3}, {1.25f, 3.5f}, {1.5f, 4}, {2, 5}, {2.5f, 6}, {4, 9}, {0.5f, 2}};
+    const struct { float x, value; } cases[] = {{1, 3}, {1.25f, 3.5f}, {1.5f, 4}, {2, 5}, {2.5f, 6}, {4, 9}, {0.5f, 2}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(At(k, c.x), c.value) << "x " << c.x;
 }
 
@@ -84,10 +82,8 @@ TEST(Spline, BuildSplineTakesTheTimesAndTheChosenComponent) {
         int component;
         float (*pick)(const c3d::PointSample&);
     } cases[] = {
-        {1, [](const c3d::PointSample& s) { return s.X; }},
-        {2, [](const c3d::PointSample& s) { return s.Y; }},
-        {3, [](const c3d::PointSample& s) { return s.Z; }},
-        {0, [](const c3d::PointSample&) { return 0.0f; }},
+        {1, [](const c3d::PointSample& s) { return s.X; }}, {2, [](const c3d::PointSample& s) { return s.Y; }},
+        {3, [](const c3d::PointSample& s) { return s.Z; }}, {0, [](const c3d::PointSample&) { return 0.0f; }},
         {4, [](const c3d::PointSample&) { return 0.0f; }},
     };
     for (const auto& c : cases) {

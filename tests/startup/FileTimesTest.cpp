@@ -29,10 +29,10 @@ TEST(FileTimes, DateValuesOfFileTimes) {
         {Ticks(0), 25569.0},
         {Ticks(kUnixAt2000 + 43200, 999'999'900), 36526.5},  // fractions of a second dropped
         {Ticks(1'700'000'000), Date(45244, 80000)},
-        {Ticks(-2'209'161'600), 0.0},     // 1899-12-30 00:00
-        {Ticks(-2'209'226'400), -1.25},   // 1899-12-29 06:00: the fraction counts forward
-        {0x12345678u, 0.0},               // high half 0
-        {0x0123456700000000u, 0.0},       // low half 0
+        {Ticks(-2'209'161'600), 0.0},    // 1899-12-30 00:00
+        {Ticks(-2'209'226'400), -1.25},  // 1899-12-29 06:00: the fraction counts forward
+        {0x12345678u, 0.0},              // high half 0
+        {0x0123456700000000u, 0.0},      // low half 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticks);
@@ -64,15 +64,17 @@ TEST(FileTimes, FileTimesOfDateValues) {
 
 // Runs the body in a time zone three hours east of universal time.
 class FileTimesInZone : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (const char* zone = std::getenv("TZ")) saved_ = zone;
         ::setenv("TZ", "UTC-3", 1);
         ::tzset();
     }
     void TearDown() override {
-        if (saved_.empty()) ::unsetenv("TZ");
-        else ::setenv("TZ", saved_.c_str(), 1);
+        if (saved_.empty())
+            ::unsetenv("TZ");
+        else
+            ::setenv("TZ", saved_.c_str(), 1);
         ::tzset();
     }
     std::string saved_;
@@ -110,7 +112,8 @@ TEST(FileTimes, FailuresAreResults) {
     EXPECT_FALSE(startup::GetFileTimes(missing, creation, access, write, true));
     EXPECT_FALSE(startup::SetFileTimes(missing, 0, 36526, 36526, true));
     EXPECT_FALSE(startup::SetFileTimes(present, 0, 36526, std::nan(""), false));
-    EXPECT_FALSE(startup::SetFileTimes(dir.Path().string(), 0, 36526, 36526, false));  // a folder opens for reading only
+    EXPECT_FALSE(
+        startup::SetFileTimes(dir.Path().string(), 0, 36526, 36526, false));  // a folder opens for reading only
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ TEST(ResourceFile, LookupIgnoresLetterCase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.name);
-        const std::string expected = *c.sourceFile
-            ? testsupport::ReadFileBytes(std::string(KELVANE_STARTUP_RESOURCES) + "/" + c.sourceFile)
-            : "<none>";
+        const std::string expected =
+            *c.sourceFile ? testsupport::ReadFileBytes(std::string(KELVANE_STARTUP_RESOURCES) + "/" + c.sourceFile)
+                          : "<none>";
         EXPECT_EQ(ResourceText(c.type, c.name), expected);
     }
 }
@@ -74,7 +74,8 @@ TEST(ResourceFile, ManifestNamesEveryDependencyWithItsSize) {
     }
     std::map<std::string, std::string> embedded;
     for (const auto& resource : startup::EmbeddedResources())
-        if (resource.type == "DEPENDENCIES") embedded[std::string(resource.name)] = std::to_string(resource.bytes.size());
+        if (resource.type == "DEPENDENCIES")
+            embedded[std::string(resource.name)] = std::to_string(resource.bytes.size());
     EXPECT_EQ(named, embedded);
     std::map<std::string, std::string> checked;
     for (const auto name : startup::DependencyFileNames()) checked[std::string(name)] = named[std::string(name)];
@@ -92,20 +93,18 @@ TEST(ResourceFile, ExtractWritesMissingFilesAndKeepsOrReplacesExistingOnes) {
         const char* afterwards;  // nullptr: the svg resource, "" : no file
     };
     const Case cases[] = {
-        {"kelvane.svg", "/", nullptr, false, true, nullptr},
-        {"kelvane.svg", "", nullptr, false, true, nullptr},
+        {"kelvane.svg", "/", nullptr, false, true, nullptr},      {"kelvane.svg", "", nullptr, false, true, nullptr},
         {"kelvane .s vg", "/", nullptr, false, true, nullptr},  // blanks are not part of the resource name
-        {"kelvane.svg", "/", "damaged", false, false, "damaged"},
-        {"kelvane.svg", "/", "damaged", true, true, nullptr},
+        {"kelvane.svg", "/", "damaged", false, false, "damaged"}, {"kelvane.svg", "/", "damaged", true, true, nullptr},
         {"unknown.ocx", "/", nullptr, false, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.existing ? " over an existing file" : ""));
         testsupport::TempDir dir;
         if (c.existing) dir.Write(c.name, c.existing);
-        EXPECT_EQ(startup::ExtractResourceToFile(dir.Path().string() + c.folderEnd, c.name, "Dependencies",
-                                                 c.overwrite),
-                  c.written);
+        EXPECT_EQ(
+            startup::ExtractResourceToFile(dir.Path().string() + c.folderEnd, c.name, "Dependencies", c.overwrite),
+            c.written);
         const std::vector<std::string> expectedListing =
             (c.afterwards && !*c.afterwards) ? std::vector<std::string>{} : std::vector<std::string>{c.name};
         EXPECT_EQ(FolderListing(dir.Path()), expectedListing);

@@ -38,9 +38,7 @@ struct FlowCase {
 };
 
 const Files kEverything = Join({{"kelvane", kProgram}, {"kelvane.manifest", kResource}}, DependencyFiles(kResource));
-Files EverythingKept() {
-    return Join({{"kelvane", kProgram}, {"kelvane.manifest", kKept}}, DependencyFiles(kKept));
-}
+Files EverythingKept() { return Join({{"kelvane", kProgram}, {"kelvane.manifest", kKept}}, DependencyFiles(kKept)); }
 
 FlowCase RepairCopyCase(const char* caseName, const std::string& copyName) {
     const Files before = Join(Join({{"kelvane", kOldProgram}, {copyName, kProgram}}, DependencyFiles(kKept)),
@@ -48,8 +46,10 @@ FlowCase RepairCopyCase(const char* caseName, const std::string& copyName) {
     Files after = Join(EverythingKept(), {{copyName, kProgram}});
     // The restarted program deletes the repair copy under its own spelling.
     if (copyName == "kelvane_Fix") after.erase(copyName);
-    return {caseName, copyName, before, {}, false, {copyName + ": end", "kelvane: go on"}, after,
-            ProgramTime::kFromRepairCopy};
+    return {caseName, copyName,
+            before,   {},
+            false,    {copyName + ": end", "kelvane: go on"},
+            after,    ProgramTime::kFromRepairCopy};
 }
 
 void PrintTo(const FlowCase& c, std::ostream* out) { *out << c.name; }
@@ -57,18 +57,43 @@ void PrintTo(const FlowCase& c, std::ostream* out) { *out << c.name; }
 const std::vector<std::string> kThreeRuns{"kelvane: end", "kelvane: go on", "kelvane_Fix: end"};
 
 const FlowCase kFlowCases[] = {
-    {"ThreeRunsFromTheProgramAlone", "kelvane", {{"kelvane", kProgram}}, {}, false, kThreeRuns, kEverything,
+    {"ThreeRunsFromTheProgramAlone",
+     "kelvane",
+     {{"kelvane", kProgram}},
+     {},
+     false,
+     kThreeRuns,
+     kEverything,
      ProgramTime::kHandedOver},
-    {"OnlyTheManifestMissing", "kelvane", Join({{"kelvane", kProgram}}, DependencyFiles(kKept)), {}, false,
-     kThreeRuns, Join({{"kelvane", kProgram}, {"kelvane.manifest", kResource}}, DependencyFiles(kKept)),
+    {"OnlyTheManifestMissing",
+     "kelvane",
+     Join({{"kelvane", kProgram}}, DependencyFiles(kKept)),
+     {},
+     false,
+     kThreeRuns,
+     Join({{"kelvane", kProgram}, {"kelvane.manifest", kResource}}, DependencyFiles(kKept)),
      ProgramTime::kHandedOver},
-    {"AllPresentDeletesALeftOverRepairCopy", "kelvane", Join(EverythingKept(), {{"kelvane_Fix", kProgram}}), {},
-     false, {"kelvane: go on"}, EverythingKept(), ProgramTime::kUnchanged},
-    {"MarkerSwitchesEverythingOff", "kelvane",
-     {{"kelvane", kProgram}, {"kelvane.manifest1", kKept}, {"kelvane_Fix", kKept}}, {}, false, {"kelvane: go on"},
-     {{"kelvane", kProgram}, {"kelvane.manifest1", kKept}, {"kelvane_Fix", kKept}}, ProgramTime::kUnchanged},
-    {"MarkerSwitchesTheRepairCopyOff", "kelvane_Fix",
-     {{"kelvane", kOldProgram}, {"kelvane_Fix", kProgram}, {"kelvane_Fix.manifest1", kKept}}, {}, false,
+    {"AllPresentDeletesALeftOverRepairCopy",
+     "kelvane",
+     Join(EverythingKept(), {{"kelvane_Fix", kProgram}}),
+     {},
+     false,
+     {"kelvane: go on"},
+     EverythingKept(),
+     ProgramTime::kUnchanged},
+    {"MarkerSwitchesEverythingOff",
+     "kelvane",
+     {{"kelvane", kProgram}, {"kelvane.manifest1", kKept}, {"kelvane_Fix", kKept}},
+     {},
+     false,
+     {"kelvane: go on"},
+     {{"kelvane", kProgram}, {"kelvane.manifest1", kKept}, {"kelvane_Fix", kKept}},
+     ProgramTime::kUnchanged},
+    {"MarkerSwitchesTheRepairCopyOff",
+     "kelvane_Fix",
+     {{"kelvane", kOldProgram}, {"kelvane_Fix", kProgram}, {"kelvane_Fix.manifest1", kKept}},
+     {},
+     false,
      {"kelvane_Fix: go on"},
      {{"kelvane", kOldProgram}, {"kelvane_Fix", kProgram}, {"kelvane_Fix.manifest1", kKept}},
      ProgramTime::kUnchanged},
@@ -78,15 +103,38 @@ const FlowCase kFlowCases[] = {
     RepairCopyCase("RepairCopyInMixedCase", "kelvane_fIx"),
     // A renamed program carries no manifest of its name: it writes what it
     // can and goes on instead of handing over at every start.
-    {"MissingResourceGoesOnWithoutHandOver", "gaitlab", {{"gaitlab", kProgram}}, {}, false, {"gaitlab: go on"},
-     Join({{"gaitlab", kProgram}}, DependencyFiles(kResource)), ProgramTime::kUnchanged},
-    {"NoSecondHandOver", "kelvane", {{"kelvane", kProgram}}, {"KELVANE_HANDED_OVER=1"}, false, {"kelvane: go on"},
-     kEverything, ProgramTime::kUnchanged},
-    {"UnwritableFolderGoesOn", "kelvane", {{"kelvane", kProgram}}, {}, true, {"kelvane: go on"},
-     {{"kelvane", kProgram}}, ProgramTime::kUnchanged},
-    {"UnwritableFolderStopsTheRepairCopy", "kelvane_Fix", {{"kelvane", kOldProgram}, {"kelvane_Fix", kProgram}},
-     {}, true, {"kelvane_Fix: end", "kelvane_Fix: message: Error copying program file."},
-     {{"kelvane", kOldProgram}, {"kelvane_Fix", kProgram}}, ProgramTime::kUnchanged},
+    {"MissingResourceGoesOnWithoutHandOver",
+     "gaitlab",
+     {{"gaitlab", kProgram}},
+     {},
+     false,
+     {"gaitlab: go on"},
+     Join({{"gaitlab", kProgram}}, DependencyFiles(kResource)),
+     ProgramTime::kUnchanged},
+    {"NoSecondHandOver",
+     "kelvane",
+     {{"kelvane", kProgram}},
+     {"KELVANE_HANDED_OVER=1"},
+     false,
+     {"kelvane: go on"},
+     kEverything,
+     ProgramTime::kUnchanged},
+    {"UnwritableFolderGoesOn",
+     "kelvane",
+     {{"kelvane", kProgram}},
+     {},
+     true,
+     {"kelvane: go on"},
+     {{"kelvane", kProgram}},
+     ProgramTime::kUnchanged},
+    {"UnwritableFolderStopsTheRepairCopy",
+     "kelvane_Fix",
+     {{"kelvane", kOldProgram}, {"kelvane_Fix", kProgram}},
+     {},
+     true,
+     {"kelvane_Fix: end", "kelvane_Fix: message: Error copying program file."},
+     {{"kelvane", kOldProgram}, {"kelvane_Fix", kProgram}},
+     ProgramTime::kUnchanged},
 };
 
 // Whether this process writes into the folder although its write bits are
@@ -127,9 +175,7 @@ TEST_P(StartupFlowTest, WritesStartsAndReplacesAsExpected) {
     const int64_t now = folder.LastWriteNs("kelvane");
     switch (c.programTime) {
         case ProgramTime::kUnchanged: EXPECT_EQ(now, programTime); break;
-        case ProgramTime::kHandedOver:
-            EXPECT_EQ(now, programTime / kNsPerSecond * kNsPerSecond - kStepBackNs);
-            break;
+        case ProgramTime::kHandedOver: EXPECT_EQ(now, programTime / kNsPerSecond * kNsPerSecond - kStepBackNs); break;
         case ProgramTime::kFromRepairCopy: EXPECT_EQ(now, repairCopyTime); break;
     }
 }

@@ -45,8 +45,8 @@ namespace {
 
 std::string ResourceOf(const std::string& relative) {
     const bool dependency = relative.starts_with("Dependencies/");
-    const auto bytes = startup::LoadResourceBytes(dependency ? "DEPENDENCIES" : "MANIFEST",
-                                                  fs::path(relative).filename().string());
+    const auto bytes =
+        startup::LoadResourceBytes(dependency ? "DEPENDENCIES" : "MANIFEST", fs::path(relative).filename().string());
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 

@@ -19,7 +19,7 @@ Files DependencyFiles(const std::string& content);
 Files Join(Files a, const Files& b);
 
 class StartupFolder {
-public:
+  public:
     explicit StartupFolder(std::string programFile);
     // Writes the files; kProgram is the program file's bytes, executable.
     void Lay(const Files& files) const;
@@ -30,7 +30,7 @@ public:
     // Last-write time in nanoseconds since 1970.
     int64_t LastWriteNs(const std::string& relative) const;
 
-private:
+  private:
     testsupport::TempDir dir_;
     std::string programFile_;
 };

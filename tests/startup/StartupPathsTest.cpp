@@ -18,7 +18,8 @@ struct PathsCase {
 // The repair copy is recognised in any letter case; a name that already ends
 // in the program extension gets no second one.
 const PathsCase kPathsCases[] = {
-    {"/opt/gait/kelvane", "", "kelvane", "/opt/gait/kelvane.manifest1", "kelvane.manifest", "/opt/gait/kelvane_Fix", ""},
+    {"/opt/gait/kelvane", "", "kelvane", "/opt/gait/kelvane.manifest1", "kelvane.manifest", "/opt/gait/kelvane_Fix",
+     ""},
     {"/opt/gait/kelvane_Fix", "", "kelvane_Fix", "/opt/gait/kelvane_Fix.manifest1", "kelvane_Fix.manifest",
      "/opt/gait/kelvane_Fix_Fix", "/opt/gait/kelvane"},
     {"/opt/gait/KELVANE_FIX", "", "KELVANE_FIX", "/opt/gait/KELVANE_FIX.manifest1", "KELVANE_FIX.manifest",
@@ -32,8 +33,8 @@ const PathsCase kPathsCases[] = {
      "/lab/KELVANE_Fix.exe", ""},
     {"/lab/KELVANE.EXE", ".exe", "KELVANE.EXE", "/lab/KELVANE.EXE.manifest1", "KELVANE.EXE.manifest",
      "/lab/KELVANE_Fix.exe", ""},
-    {"/lab/Kelvane_FIX.Exe", ".exe", "Kelvane_FIX.Exe", "/lab/Kelvane_FIX.Exe.manifest1",
-     "Kelvane_FIX.Exe.manifest", "/lab/Kelvane_FIX_Fix.exe", "/lab/Kelvane.exe"},
+    {"/lab/Kelvane_FIX.Exe", ".exe", "Kelvane_FIX.Exe", "/lab/Kelvane_FIX.Exe.manifest1", "Kelvane_FIX.Exe.manifest",
+     "/lab/Kelvane_FIX_Fix.exe", "/lab/Kelvane.exe"},
     {"/lab/kelvane_fix", ".exe", "kelvane_fix.exe", "/lab/kelvane_fix.exe.manifest1", "kelvane_fix.exe.manifest",
      "/lab/kelvane_fix_Fix.exe", "/lab/kelvane.exe"},
 };
@@ -64,8 +65,12 @@ TEST(StartupPaths, FileAndFolderChecksNeverFail) {
         bool folder;
     };
     const Case cases[] = {
-        {file, true, false},          {folder, false, true},       {folder + "/", false, true},
-        {folder + "/missing", false, false}, {file + "/below", false, false}, {"", false, false},
+        {file, true, false},
+        {folder, false, true},
+        {folder + "/", false, true},
+        {folder + "/missing", false, false},
+        {file + "/below", false, false},
+        {"", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

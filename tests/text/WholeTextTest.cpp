@@ -13,9 +13,9 @@ TEST(WholeText, ZeroFilledToTheMinimumAndExactBeyondSevenDigits) {
         int digits;
         const char* text;
     } cases[] = {
-        {7, 3, "007"},           {1234, 3, "1234"},         {13, 4, "0013"},
-        {0, 2, "00"},            {-5, 3, "-005"},           {-1234, 2, "-1234"},
-        {12345678, 4, "12345678"}, {LLONG_MIN, 1, "-9223372036854775808"}, {42, 0, "42"},
+        {7, 3, "007"},   {1234, 3, "1234"},   {13, 4, "0013"},           {0, 2, "00"},
+        {-5, 3, "-005"}, {-1234, 2, "-1234"}, {12345678, 4, "12345678"}, {LLONG_MIN, 1, "-9223372036854775808"},
+        {42, 0, "42"},
     };
     for (const auto& c : cases) EXPECT_EQ(text::WholeText(c.value, c.digits), c.text) << c.value;
     std::string out = "x";

@@ -112,9 +112,12 @@ TEST(WalkingTrial, EventsFollowTheFeet) {
 
 TEST(WalkingTrial, RefusesWhatTheFormatCannotHold) {
     const TrialOptions refused[] = {
-        With(0, 16, 8, false, Processor::Intel),     With(32768, 16, 8, false, Processor::Intel),
-        With(100, 3, 8, false, Processor::Intel),    With(100, 256, 8, false, Processor::Intel),
-        With(100, 16, 256, false, Processor::Intel), With(100, 16, 8, false, Processor::Intel, 20001),
+        With(0, 16, 8, false, Processor::Intel),
+        With(32768, 16, 8, false, Processor::Intel),
+        With(100, 3, 8, false, Processor::Intel),
+        With(100, 256, 8, false, Processor::Intel),
+        With(100, 16, 256, false, Processor::Intel),
+        With(100, 16, 8, false, Processor::Intel, 20001),
         TrialOptions{.maxEvents = 256},
     };
     EXPECT_EQ(samplegen::OptionsProblem({}), "");

@@ -1,8 +1,8 @@
 // The kelvane program itself, started as a process: the command line and the
 // three start-up settings for looking at the window.
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "tests/cli/CliRun.h"
 #include "tests/support/Fixtures.h"
@@ -11,7 +11,7 @@
 namespace {
 
 class Program : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // A copy with the marker beside it, so the start-up check stays out.
         program_ = (dir_.Path() / "kelvane").string();
@@ -19,8 +19,7 @@ protected:
         dir_.Write("kelvane.manifest1", std::string());
         std::filesystem::create_directories(dir_.Path() / "home" / "Desktop");
         std::filesystem::create_directories(dir_.Path() / "my trials");
-        trial_ = dir_.Write("my trials/walk 1.c3d",
-                            testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
+        trial_ = dir_.Write("my trials/walk 1.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
     }
 
     struct Run {
@@ -82,8 +81,8 @@ TEST_F(Program, ClicksTakesAPictureAndQuits) {
 }
 
 TEST_F(Program, UnknownButtonIsToldAndTheRunFails) {
-    const Run run = Start({QString::fromStdString(trial_)},
-                          {{"KELVANE_CLICK", "cmdNothing"}, {"KELVANE_QUIT_AFTER_LOAD", "1"}});
+    const Run run =
+        Start({QString::fromStdString(trial_)}, {{"KELVANE_CLICK", "cmdNothing"}, {"KELVANE_QUIT_AFTER_LOAD", "1"}});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no button named cmdNothing"), std::string::npos) << run.err;
     EXPECT_EQ(Output(), "");

@@ -2,11 +2,11 @@
 // selection and copying.
 #include "platform/qt/ReportPane.h"
 
-#include <QClipboard>
-#include <QScrollBar>
-#include <QGuiApplication>
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QTest>
 
 #include "platform/qt/PaneSink.h"
 

@@ -44,7 +44,8 @@ void WindowTest::ExpectLikeCli(const char* button, const std::vector<std::string
     const bool ticked = Control<QCheckBox>("chkOut").isChecked();
     const std::string before = "output of an earlier report\r\n";
     files_.Write("before", before);
-    std::filesystem::copy_file(files_.Path() / "before", OutputFile(), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(files_.Path() / "before", OutputFile(),
+                               std::filesystem::copy_options::overwrite_existing);
     Click(button);
     const testsupport::CliResult cli = testsupport::RunCli(cliArgs);
     if (cli.status == cli::kExitLookupFailed) {

@@ -2,9 +2,9 @@
 // The real window under test: each test gets a home folder of its own (so
 // the desktop output file lands in a temporary Desktop), a window started
 // through Form_Load with a command line, and helpers to click, type and read.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@
 namespace windowtest {
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -55,7 +55,7 @@ protected:
     const testsupport::TempDir& Files() const { return files_; }
     app::frmKelvane& Window() { return *window_; }
 
-private:
+  private:
     testsupport::TempDir home_;
     testsupport::TempDir files_;
     std::unique_ptr<app::frmKelvane> window_;

@@ -18,7 +18,7 @@ using testsupport::PressEscape;
 constexpr const char* kOld = "an earlier GCD file\r\n";
 
 class WindowGcd : public WindowTest {
-protected:
+  protected:
     // The worked example: a left and a right stride.
     void SetUp() override {
         WindowTest::SetUp();

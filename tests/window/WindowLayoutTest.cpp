@@ -53,7 +53,7 @@ const Design kControls[] = {
 };
 
 class WindowLayout : public WindowTest {
-protected:
+  protected:
     int Px(int twips) { return static_cast<int>(std::lround(twips * Window().logicalDpiX() / 1440.0)); }
     QRect Place(const Design& d) { return {Px(d.left), Px(d.top), Px(d.width), Px(d.height)}; }
     void ResizeTo(int width, int height) {
@@ -85,7 +85,8 @@ TEST_F(WindowLayout, CaptionsAreTheDesignsAndFitTheirControls) {
         auto& button = Control<QAbstractButton>(name);
         EXPECT_EQ(button.text().replace('\n', ' ').toStdString(), caption) << name;
         const QStringList lines = testsupport::ShownCaption(button.text()).split('\n');
-        for (const QString& line : lines) EXPECT_LE(button.fontMetrics().horizontalAdvance(line), button.width()) << name;
+        for (const QString& line : lines)
+            EXPECT_LE(button.fontMetrics().horizontalAdvance(line), button.width()) << name;
         EXPECT_LE(lines.size() * button.fontMetrics().lineSpacing(), button.height()) << name;
     }
     const std::pair<const char*, const char*> labels[] = {

@@ -28,9 +28,13 @@ std::vector<ButtonCase> ReportCases(const std::string& point, const std::string&
         {"cmdShowAllGroupsAndAllParams", {"all-params"}, {}},
         {"cmdShowMatchingGroupAndAllParams", {"group", " point "}, {{"txtGroup", " point "}}},
         {"cmdShowMatchingGroupAndAllParams", {"group", "NOSUCH"}, {{"txtGroup", "NOSUCH"}}},
-        {"cmdShowMatchingGroupAndMatchingParam", {"param", "Point", " rate"}, {{"txtGroup", "Point"}, {"txtParam", " rate"}}},
+        {"cmdShowMatchingGroupAndMatchingParam",
+         {"param", "Point", " rate"},
+         {{"txtGroup", "Point"}, {"txtParam", " rate"}}},
         {"cmdShowMatchingGroupAndMatchingParam", {"param", "POINT", ""}, {{"txtGroup", "POINT"}, {"txtParam", ""}}},
-        {"cmdShowMatchingGroupAndMatchingParam", {"param", "NOSUCH", "RATE"}, {{"txtGroup", "NOSUCH"}, {"txtParam", "RATE"}}},
+        {"cmdShowMatchingGroupAndMatchingParam",
+         {"param", "NOSUCH", "RATE"},
+         {{"txtGroup", "NOSUCH"}, {"txtParam", "RATE"}}},
         {"cmdShowPointLabels", {"labels"}, {}},
         {"cmdShowStrikeOffEvents", {"events"}, {}},
         {"cmdShowSingleValueStrikeOffMeasures", {"measures"}, {}},
@@ -57,7 +61,7 @@ std::vector<uint8_t> WalkWithAnalog() {
 }
 
 class WindowReports : public WindowTest {
-protected:
+  protected:
     void RunAll(const std::string& file, const std::string& point, const std::string& analog) {
         for (ButtonCase c : ReportCases(point, analog)) {
             for (const auto& [box, text] : c.typed) Type(box, text);

@@ -20,16 +20,16 @@ std::string Outline(const QTreeWidgetItem& node, int depth = 0) {
 // The outline the writer's groups give: each group, its parameters in the
 // order added, and under POINT:LABELS and ANALOG:LABELS the label strings.
 std::string ExpectedOutline(c3dwriter::C3dWriter& w, const std::vector<std::string>& groups,
-                            const std::vector<std::string>& pointLabels,
-                            const std::vector<std::string>& analogLabels) {
+                            const std::vector<std::string>& pointLabels, const std::vector<std::string>& analogLabels) {
     std::string text;
     for (const std::string& group : groups) {
         text += group + "\n";
         for (const c3dwriter::Parameter& p : w.FindGroup(group)->parameters) {
             text += "  " + p.name + "\n";
             if (p.name != "LABELS") continue;
-            for (const std::string& label : group == "POINT" ? pointLabels : group == "ANALOG" ? analogLabels
-                                                                                                : std::vector<std::string>{})
+            for (const std::string& label : group == "POINT"    ? pointLabels
+                                            : group == "ANALOG" ? analogLabels
+                                                                : std::vector<std::string>{})
                 text += "    " + label + "\n";
         }
     }
@@ -37,7 +37,7 @@ std::string ExpectedOutline(c3dwriter::C3dWriter& w, const std::vector<std::stri
 }
 
 class WindowTree : public WindowTest {
-protected:
+  protected:
     QTreeWidget& Tree() { return Control<QTreeWidget>("tre"); }
     std::string TreeOutline() {
         std::string text;

@@ -173,7 +173,8 @@ std::vector<uint8_t> C3dWriter::Build(Layout* layout) const {
         section.insert(section.end(), description.begin(), description.end());
         PutU16(section, offsetField, static_cast<uint16_t>(section.size() - offsetField));
     };
-    for (const auto& group : groups_) appendRecord(group.name, static_cast<int8_t>(-group.number), group.locked, nullptr, group.description);
+    for (const auto& group : groups_)
+        appendRecord(group.name, static_cast<int8_t>(-group.number), group.locked, nullptr, group.description);
     for (const auto& group : groups_)
         for (const auto& p : group.parameters) appendRecord(p.name, group.number, p.locked, &p, p.description);
     section.push_back(0);  // a record with ID 0 ends the chain

@@ -47,7 +47,7 @@ struct Layout {
 };
 
 class C3dWriter {
-public:
+  public:
     // Header block fields.
     Processor processor = Processor::Intel;
     int16_t pointCount = 0;
@@ -95,7 +95,7 @@ public:
     // A real in the file's processor format (DEC F-floating for DEC files).
     void PutReal(std::vector<uint8_t>& out, float value) const;
 
-private:
+  private:
     std::vector<Group> groups_;
 };
 

@@ -33,7 +33,7 @@ struct FootPosition {
 };
 
 class GaitTimeline {
-public:
+  public:
     // Covers times 0 .. duration (seconds) of a capture at the given rate.
     GaitTimeline(double duration, double rate, double speed);
 
@@ -50,7 +50,7 @@ public:
     // Where the walker is along the walkway at time t, mm: feet strike around it.
     double WalkerX(double t) const;
 
-private:
+  private:
     double speed_;
     std::vector<FootCycle> left_;
     std::vector<FootCycle> right_;
@@ -59,11 +59,11 @@ private:
 
 // A fixed pseudo-random sequence (splitmix64): reproducible on every machine.
 class FixedRandom {
-public:
+  public:
     explicit FixedRandom(uint64_t seed) : state_(seed) {}
     double Uniform();  // in [-1, 1)
 
-private:
+  private:
     uint64_t state_;
 };
 
