@@ -1,9 +1,10 @@
 #!/bin/sh
-# Builds and runs every test twice: a normal build, then one under
+# Checks the format, then builds and runs every test twice: a normal build, then one under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -e
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
+tools/format-check.sh
 export QT_QPA_PLATFORM=offscreen
 tools/build.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)")
