@@ -40,12 +40,13 @@ ReportPane::ReportPane(HWND parent, int id, RECT place, int points) {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    font_ = CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
-                        L"Courier New");
-    window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL,
-                              place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
+    font_ =
+        CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
+    window_ =
+        CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     HDC dc = GetDC(window_);
     HGDIOBJ old = SelectObject(dc, font_);
     TEXTMETRICW metrics{};
@@ -87,7 +88,10 @@ LRESULT ReportPane::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: Paint(); return 0;
         case WM_ERASEBKGND: return 1;  // every pixel is painted by Paint
-        case WM_SIZE: UpdateScrollBars(); InvalidateRect(window_, nullptr, FALSE); return 0;
+        case WM_SIZE:
+            UpdateScrollBars();
+            InvalidateRect(window_, nullptr, FALSE);
+            return 0;
         case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;
         case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
         case WM_MOUSEWHEEL:
@@ -166,18 +170,28 @@ int ReportPane::VisibleLines() const {
 void ReportPane::UpdateScrollBars() {
     RECT client;
     GetClientRect(window_, &client);
-    SCROLLINFO v{sizeof v, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, text_.LineCount() - 1),
-                 static_cast<UINT>(VisibleLines()), 0, 0};
+    SCROLLINFO v{sizeof v,
+                 SIF_RANGE | SIF_PAGE | SIF_POS,
+                 0,
+                 std::max(0, text_.LineCount() - 1),
+                 static_cast<UINT>(VisibleLines()),
+                 0,
+                 0};
     const int lastFirst = std::max(0, text_.LineCount() - VisibleLines());
     firstLine_ = std::clamp(firstLine_, 0, lastFirst);
     v.nPos = firstLine_;
     SetScrollInfo(window_, SB_VERT, &v, TRUE);
-    const long long contentWidth = std::min<long long>(
-        INT_MAX / 2, static_cast<long long>(text_.WidestLine()) * charWidth_ + 2 * kMarginPixels);
+    const long long contentWidth =
+        std::min<long long>(INT_MAX / 2, static_cast<long long>(text_.WidestLine()) * charWidth_ + 2 * kMarginPixels);
     const int width = std::max<int>(1, client.right);
     scrollX_ = std::clamp(scrollX_, 0, std::max(0, static_cast<int>(contentWidth) - width));
-    SCROLLINFO h{sizeof h, SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(contentWidth) - 1,
-                 static_cast<UINT>(width), scrollX_, 0};
+    SCROLLINFO h{sizeof h,
+                 SIF_RANGE | SIF_PAGE | SIF_POS,
+                 0,
+                 static_cast<int>(contentWidth) - 1,
+                 static_cast<UINT>(width),
+                 scrollX_,
+                 0};
     SetScrollInfo(window_, SB_HORZ, &h, TRUE);
 }
 

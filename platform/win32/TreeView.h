@@ -3,6 +3,7 @@
 // only their text (8-bit, in the ANSI code page) and are told apart by their
 // place in the tree.
 #include <windows.h>
+// after windows.h
 #include <commctrl.h>
 
 #include <string>
