@@ -13,6 +13,8 @@
 namespace c3d {
 
 // Open result codes, in the order the open checks them: 1, 2, 3, 7, 8, 4, 5, 6.
+// kOpenFileChanged comes from no check: the file changed while the open read
+// it. A trial whose file changes after the open is in that state too.
 enum OpenResult : int {
     kOpenOk = 0,
     kOpenFileError = 1,
@@ -23,6 +25,7 @@ enum OpenResult : int {
     kOpenNoPointLabels = 6,
     kOpenNoFrames = 7,
     kOpenNoFrameRate = 8,
+    kOpenFileChanged = 9,
 };
 
 // The message shown for a non-zero open result; "" for 0 or an unknown code.

@@ -17,11 +17,15 @@ std::span<const Command> AllCommands() {
     return all;
 }
 
+int OpenStatus(int code) {
+    if (code == c3d::kOpenOk) return kExitOk;
+    return code == c3d::kOpenFileChanged ? kExitFailed : kExitOpenFailedBase + code;
+}
+
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
     const int code = trial.OpenC3dFile(path);
-    if (code == c3d::kOpenOk) return kExitOk;
-    std::fprintf(io.err, "%s\n", c3d::OpenResultMessage(code));
-    return kExitOpenFailedBase + code;
+    if (code != c3d::kOpenOk) std::fprintf(io.err, "%s\n", c3d::OpenResultMessage(code));
+    return OpenStatus(code);
 }
 
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,
@@ -31,9 +35,14 @@ int RunFileReport(Args args, std::size_t extraArgs, Io& io,
     if (const int status = OpenTrial(trial, args[0], io); status != kExitOk) return status;
     text::StreamSink sink(io.out);
     const int status = report(trial, args.subspan(1), sink, io);
+    if (trial.FileChanged()) {
+        sink.Discard();
+        std::fprintf(io.err, "%s\n", c3d::OpenResultMessage(c3d::kOpenFileChanged));
+        return kExitFailed;
+    }
     if (!sink.Flush()) {
         std::fprintf(io.err, "Could not write the report.\n");
-        return 1;
+        return kExitFailed;
     }
     return status;
 }

@@ -14,6 +14,8 @@
 namespace cli {
 
 inline constexpr int kExitOk = 0;
+// A file could not be written, or the trial changed while it was read.
+inline constexpr int kExitFailed = 1;
 inline constexpr int kExitLookupFailed = 3;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitCancelled = 4;
@@ -40,11 +42,17 @@ std::span<const Command> HeaderCommands();
 std::span<const Command> ListingCommands();
 std::span<const Command> GaitCommands();
 
+// The exit status of an open that answered the code.
+int OpenStatus(int code);
+
 // Opens the file; on failure writes the code's message to stderr and returns
 // the exit status, else returns kExitOk.
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io);
 
-// Opens the file named by args[0] and runs the report into stdout.
+// Opens the file named by args[0] and runs the report into stdout. When the
+// file changes while the report reads it, the text not yet written is
+// dropped (what reached stdout cannot be taken back) and the message goes to
+// stderr with kExitFailed.
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,
                   const std::function<int(const c3d::modKelvane&, Args, text::ReportSink&, Io&)>& report);
 

@@ -11,7 +11,6 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kYesToAll = "--yes-to-all";
-constexpr int kExitNotWritten = 1;
 
 int Measures(Args args, Io& io) {
     return RunFileReport(args, 0, io, [](const c3d::modKelvane& trial, Args, text::ReportSink& out, Io&) {
@@ -51,7 +50,9 @@ class FlushedLines final : public text::ReportSink {
 };
 
 // Each file in turn; the exit status is the first failure's, or
-// kExitCancelled when the user cancels, which ends the run.
+// kExitCancelled when the user cancels, which ends the run. A trial that
+// changes while it is read keeps the files of the strides finished before
+// (each whole, made from the trial as it was opened) and gets no more.
 int Gcd(Args args, Io& io) {
     bool yesToAll = !args.empty() && args[0] == kYesToAll;
     const Args files = args.subspan(yesToAll ? 1 : 0);
@@ -66,7 +67,7 @@ int Gcd(Args args, Io& io) {
         c3d::modKelvane trial;
         if (const int code = trial.OpenC3dFile(path); code != c3d::kOpenOk) {
             std::fprintf(io.err, "%s: %s\n", path.c_str(), c3d::OpenResultMessage(code));
-            fail(kExitOpenFailedBase + code);
+            fail(OpenStatus(code));
             continue;
         }
         if (const std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty()) {
@@ -78,11 +79,16 @@ int Gcd(Args args, Io& io) {
         gait::clsGcdCalcs calcs(splines);
         const app::GcdRunResult run = app::WriteGcdFiles(calcs, boxes, nullptr, yesToAll, pane);
         if (run.Cancelled) return kExitCancelled;
-        if (run.NotWritten > 0) fail(kExitNotWritten);
+        if (run.FileChanged) {
+            std::fprintf(io.err, "%s: %s\n", path.c_str(), c3d::OpenResultMessage(c3d::kOpenFileChanged));
+            fail(kExitFailed);
+            continue;
+        }
+        if (run.NotWritten > 0) fail(kExitFailed);
     }
     if (pane.Failed()) {
         std::fprintf(io.err, "Could not write the report.\n");
-        fail(kExitNotWritten);
+        fail(kExitFailed);
     }
     return status;
 }

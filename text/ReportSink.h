@@ -35,6 +35,8 @@ class StreamSink final : public ReportSink {
     ~StreamSink() override;
     void WriteOutput(std::string_view text, bool noLineEnd = false) override;
     bool Flush();
+    // Drops the text not yet written.
+    void Discard() { buffer_.clear(); }
     bool Failed() const { return failed_; }
 
   private:

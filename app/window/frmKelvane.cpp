@@ -15,6 +15,7 @@
 #include "app/reports/HeaderReports.h"
 #include "app/reports/ParameterReports.h"
 #include "app/window/CommandLine.h"
+#include "app/window/TrialChange.h"
 #include "dialogs/qt/OpenFileDialog.h"
 #include "dialogs/qt/QtMessageBox.h"
 #include "gait/TrialSplines.h"
@@ -158,9 +159,27 @@ void frmKelvane::ReportFrame(const std::function<void(text::ReportSink&)>& repor
         text::TeeSink WriteOutput(*pane_, file ? file->Sink() : nullptr);
         report(WriteOutput);
     }
+    if (DropChangedTrial()) {
+        // Nothing of a report made from a changed file stays.
+        pane_->Clear();
+        if (file) {
+            file->Close();
+            std::remove(msOutputFileSpec.c_str());
+        }
+        return;
+    }
     pane_->Flush();
     if (file && !file->Close())
         platform::qt::ShowPlainMessage(this, "The output file " + msOutputFileSpec + " could not be written.");
+}
+
+bool frmKelvane::DropChangedTrial() {
+    const std::string message = CloseTrialIfChanged(trial_);
+    if (message.empty()) return false;
+    mbFileIsOpen = false;
+    tre->clear();
+    platform::qt::ShowPlainMessage(this, message);
+    return true;
 }
 
 void frmKelvane::ShowInPane(const std::string& message) { pane_->SetText(message); }
@@ -265,6 +284,7 @@ void frmKelvane::cmdWriteGcdFiles_Click() {
     bool yesToAll = false;
     const GcdRunResult run = WriteGcdFiles(calcs, boxes, static_cast<QWidget*>(this), yesToAll, progress);
     if (run.Cancelled) cmdExit_Click();
+    if (run.FileChanged) DropChangedTrial();
 }
 
 }  // namespace app

@@ -87,6 +87,9 @@ class frmKelvane : public QWidget {
     void RunDataReport(const QLineEdit* labelBox, bool tagEvents,
                        std::string (*refusal)(const c3d::modKelvane&, std::string_view),
                        void (*report)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&));
+    // After a command read the trial: a file that changed meanwhile closes
+    // it, empties the tree and tells the user; true then.
+    bool DropChangedTrial();
     // The whole pane text becomes the message; the output file is untouched.
     void ShowInPane(const std::string& message);
     std::string BoxText(const QLineEdit* box) const;
