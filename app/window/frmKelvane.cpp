@@ -132,7 +132,7 @@ void frmKelvane::LoadC3dFile() {
     tre->clear();
     for (QLineEdit* box : {txtGroup, txtParam, txtPointLabel, txtAnalogLabel}) box->clear();
 
-    const int code = trial_.OpenC3dFile(dialogs::gsOpenFileSpec);
+    const c3d::OpenResult code = trial_.OpenC3dFile(dialogs::gsOpenFileSpec);
     if (code != c3d::kOpenOk) {
         platform::qt::ShowPlainMessage(this, c3d::OpenResultMessage(code));
         return;
