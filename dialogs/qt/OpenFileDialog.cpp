@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include "dialogs/Unattended.h"
 #include "text/Strings.h"
 
 namespace dialogs {
@@ -40,6 +41,10 @@ std::string QtNameFilters(std::string_view filter) {
 }
 
 std::optional<std::string> ChooseWithQtDialog(const OpenFileRequest& request) {
+    if (Unattended()) {
+        TellUnattended(request.title, "the open-file dialog", "Cancel");
+        return std::nullopt;
+    }
     QFileDialog dialog(request.owner, QString::fromLocal8Bit(request.title.c_str()),
                        QFile::decodeName(request.initialFolder.c_str()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

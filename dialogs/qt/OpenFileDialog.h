@@ -35,7 +35,8 @@ struct OpenFileRequest {
 // it), or nothing on Cancel.
 using OpenFileChooser = std::function<std::optional<std::string>(const OpenFileRequest&)>;
 
-// Qt's file dialog (non-native, so it looks the same everywhere).
+// Qt's file dialog (non-native, so it looks the same everywhere); Cancel
+// in an unattended run.
 std::optional<std::string> ChooseWithQtDialog(const OpenFileRequest& request);
 // The chooser ShowOpenFileDialog asks; tests give a stand-in. An empty
 // function restores the Qt dialog.
