@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "text/Version.h"
+
 namespace cli {
 
 std::span<const Command> AllCommands() {
@@ -44,6 +46,10 @@ void PrintUsage(std::FILE* stream) {
 }
 
 int Dispatch(Args args, Io& io) {
+    if (args.size() == 1 && args[0] == "--version") {
+        std::fprintf(io.out, "kelvane-cli %s\n", text::kProgramVersion);
+        return kExitOk;
+    }
     if (!args.empty()) {
         for (const Command& c : AllCommands()) {
             if (c.name != args[0]) continue;
