@@ -39,8 +39,8 @@ int Normalized(Args args, Io& io) {
 class FlushedLines final : public text::ReportSink {
   public:
     explicit FlushedLines(std::FILE* stream) : sink_(stream) {}
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override {
-        sink_.WriteOutput(text, noLineEnd);
+    void WritePiece(std::string_view piece) override {
+        sink_.WritePiece(piece);
         sink_.Flush();
     }
     bool Failed() const { return sink_.Failed(); }
