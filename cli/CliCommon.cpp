@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "text/Version.h"
+
 namespace cli {
 
 namespace {
@@ -44,7 +46,8 @@ void PrintCommandHelp(const Command& c, std::FILE* stream) {
 void PrintHelp(std::FILE* stream) {
     Print(stream,
           "Usage: kelvane-cli COMMAND ARGUMENTS\n"
-          "       kelvane-cli COMMAND --help\n\n"
+          "       kelvane-cli COMMAND --help\n"
+          "       kelvane-cli --version\n\n"
           "Kelvane's reports of C3D motion-capture files without a window. Each report command writes to stdout\n"
           "exactly the bytes the desktop output file would hold (CR LF line ends).\n\n"
           "Commands:\n");
@@ -106,6 +109,10 @@ int Dispatch(Args args, Io& io) {
     if (args.empty()) {
         PrintUsage(io.err);
         return kExitUsage;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::fprintf(io.out, "kelvane-cli %s\n", text::kProgramVersion);
+        return kExitOk;
     }
     if (IsHelpFlag(args[0])) {
         PrintHelp(io.out);

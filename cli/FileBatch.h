@@ -41,8 +41,8 @@ struct FileOutcome {
 };
 
 // out takes the file's stdout bytes; boxes asks the overwrite question.
-using FileJob = std::function<FileOutcome(const std::string& path, text::ReportSink& out,
-                                          dialogs::MessageBoxService& boxes)>;
+using FileJob =
+    std::function<FileOutcome(const std::string& path, text::ReportSink& out, dialogs::MessageBoxService& boxes)>;
 
 // What the jobs write: reports, or the GCD command's lines, which leave one
 // by one (before any question) and whose files the progress line counts.

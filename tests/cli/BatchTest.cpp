@@ -35,8 +35,7 @@ TEST(CliBatch, EightWorkersWriteWhatOneWrites) {
             dir.Write(std::string(copy) + "/" + fs::path(file).filename().string(), testsupport::ReadFileBytes(file));
     }
     const std::string folder = dir.Path().string();
-    for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"measures"}, {"normalized"}, {"gcd"}}) {
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"measures"}, {"normalized"}, {"gcd"}}) {
         std::vector<std::string> one = {command[0], "-j", "1", folder}, eight = {command[0], "-j", "8", folder};
         if (command[0] == "normalized") one.push_back("LTOE"), eight.push_back("LTOE");
         const auto first = RunCli(one);
@@ -99,8 +98,7 @@ TEST(CliBatch, QuestionsComeInFileOrderAndYesToAllOrCancelHoldForTheRun) {
     const auto stop = RunCli({"gcd", "-j", "8", cancelled.dir.Path().string()}, {"1\n3\n", true});
     EXPECT_EQ(stop.status, 4);
     EXPECT_EQ(Count(stop.err, "? "), 2u) << stop.err;
-    EXPECT_EQ(stop.out.rfind("Output: " + (cancelled.dir.Path() / "a-L1.gcd").string() + "\r\nCancelled.\r\n", 0),
-              0u)
+    EXPECT_EQ(stop.out.rfind("Output: " + (cancelled.dir.Path() / "a-L1.gcd").string() + "\r\nCancelled.\r\n", 0), 0u)
         << stop.out;
     EXPECT_EQ(cancelled.Replaced(), 1);
 
@@ -124,7 +122,8 @@ TEST(CliBatch, ProgressLineOnlyOnATerminalAndRefusalsAtTheEnd) {
     EXPECT_EQ(shown.err.substr(shown.err.find('\n', at) + 1),
               missing + ": File open error while attempting to open C3D file.\n");
 
-    for (const testsupport::CliTerminal& hidden : {testsupport::CliTerminal{}, testsupport::CliTerminal{"", false, true}}) {
+    for (const testsupport::CliTerminal& hidden :
+         {testsupport::CliTerminal{}, testsupport::CliTerminal{"", false, true}}) {
         std::vector<std::string> quiet = args;
         if (hidden.progressOnErr) quiet.insert(quiet.begin() + 1, "--quiet");
         const auto r = RunCli(quiet, hidden);

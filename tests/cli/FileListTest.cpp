@@ -16,9 +16,9 @@ TEST(FileList, FoldersGiveTheirC3dFilesInNameOrder) {
     const fs::path top = dir.Path() / "session";
     for (const char* folder : {"session/sub/deeper", "session/aa", "session/f.c3d", "other"})
         fs::create_directories(dir.Path() / folder);
-    for (const char* file : {"session/b.C3D", "session/a.c3d", "session/aa/x.c3d", "session/sub/deeper/c.c3D",
-                             "session/sub/notes.txt", "session/z.c3d.bak", "session/f.c3d/inner.c3d",
-                             "other/y.c3d", "outside.c3d"})
+    for (const char* file :
+         {"session/b.C3D", "session/a.c3d", "session/aa/x.c3d", "session/sub/deeper/c.c3D", "session/sub/notes.txt",
+          "session/z.c3d.bak", "session/f.c3d/inner.c3d", "other/y.c3d", "outside.c3d"})
         dir.Write(file, "x");
     fs::create_directory_symlink(dir.Path() / "other", top / "linked");
     fs::create_symlink(dir.Path() / "outside.c3d", top / "link.c3d");
@@ -28,9 +28,8 @@ TEST(FileList, FoldersGiveTheirC3dFilesInNameOrder) {
     const std::vector<std::string> files = cli::ExpandInputs({missing, top.string(), "named.txt"});
     const auto in = [&](const char* name) { return (top / name).string(); };
     // A folder's files sort component by component: "aa/x.c3d" before "b.C3D".
-    EXPECT_EQ(files, (std::vector<std::string>{missing, in("a.c3d"), in("aa/x.c3d"), in("b.C3D"),
-                                               in("f.c3d/inner.c3d"), in("link.c3d"), in("sub/deeper/c.c3D"),
-                                               "named.txt"}));
+    EXPECT_EQ(files, (std::vector<std::string>{missing, in("a.c3d"), in("aa/x.c3d"), in("b.C3D"), in("f.c3d/inner.c3d"),
+                                               in("link.c3d"), in("sub/deeper/c.c3D"), "named.txt"}));
     // A link named on the command line is followed.
     EXPECT_EQ(cli::ExpandInputs({(top / "linked").string()}), (std::vector<std::string>{in("linked/y.c3d")}));
 }
