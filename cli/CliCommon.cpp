@@ -75,13 +75,12 @@ void ReportFileError(const std::string& path, std::string_view text, Io& io) {
     std::fprintf(io.err, "%s: %.*s\n", path.c_str(), static_cast<int>(text.size()), text.data());
 }
 
-int OpenFailureStatus(int openCode) { return kExitOpenFailedBase + openCode; }
+int OpenExitStatus(c3d::OpenResult result) { return result == c3d::kOpenOk ? kExitOk : kExitOpenFailedBase + result; }
 
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
-    const int code = trial.OpenC3dFile(path);
-    if (code == c3d::kOpenOk) return kExitOk;
-    ReportFileError(path, c3d::OpenResultMessage(code), io);
-    return OpenFailureStatus(code);
+    const c3d::OpenResult code = trial.OpenC3dFile(path);
+    if (code != c3d::kOpenOk) ReportFileError(path, c3d::OpenResultMessage(code), io);
+    return OpenExitStatus(code);
 }
 
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,

@@ -20,6 +20,9 @@ inline constexpr int kExitLookupFailed = 3;  // also: the trial has no valid str
 inline constexpr int kExitCancelled = 4;
 inline constexpr int kExitOpenFailedBase = 10;  // plus the open result code
 
+// kExitOk for a file that opened, else kExitOpenFailedBase plus the code.
+int OpenExitStatus(c3d::OpenResult result);
+
 struct Io {
     std::FILE* out = stdout;
     std::FILE* err = stderr;
@@ -51,7 +54,6 @@ void ReportFileError(const std::string& path, std::string_view text, Io& io);
 // Opens the file; on failure names it with the code's message on stderr and
 // returns the exit status, else returns kExitOk.
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io);
-int OpenFailureStatus(int openCode);
 
 // Opens the file named by args[0] and runs the report into stdout.
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,

@@ -61,9 +61,9 @@ bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
 }
 
 std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path) {
-    const int code = trial.OpenC3dFile(path);
+    const c3d::OpenResult code = trial.OpenC3dFile(path);
     if (code == c3d::kOpenOk) return std::nullopt;
-    return FileOutcome{OpenFailureStatus(code), c3d::OpenResultMessage(code)};
+    return FileOutcome{OpenExitStatus(code), c3d::OpenResultMessage(code)};
 }
 
 int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job) {
