@@ -15,12 +15,11 @@
 #include "app/reports/HeaderReports.h"
 #include "app/reports/ParameterReports.h"
 #include "app/window/CommandLine.h"
-#include "app/window/TrialChange.h"
 #include "dialogs/qt/OpenFileDialog.h"
+#include "dialogs/qt/PlainMessage.h"
 #include "dialogs/qt/QtMessageBox.h"
 #include "gait/TrialSplines.h"
 #include "platform/DesktopFolder.h"
-#include "platform/qt/PlainMessage.h"
 #include "platform/qt/ReportPane.h"
 
 namespace app {
@@ -62,8 +61,8 @@ class OutputFile {
 class ProgressLines final : public text::ReportSink {
   public:
     explicit ProgressLines(platform::qt::PaneSink& pane) : pane_(pane) {}
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override {
-        pane_.WriteOutput(text, noLineEnd);
+    void WritePiece(std::string_view piece) override {
+        pane_.WritePiece(piece);
         pane_.Flush();
     }
 
@@ -74,7 +73,7 @@ class ProgressLines final : public text::ReportSink {
 }  // namespace
 
 frmKelvane::frmKelvane(QWidget* parent) : QWidget(parent) {
-    setWindowTitle("Kelvane");
+    setWindowTitle(kDesignCaption);
     BuildControls();
     pane_ = std::make_unique<platform::qt::PaneSink>(*txt);
 }
@@ -133,19 +132,20 @@ void frmKelvane::LoadC3dFile() {
     tre->clear();
     for (QLineEdit* box : {txtGroup, txtParam, txtPointLabel, txtAnalogLabel}) box->clear();
 
-    const int code = trial_.OpenC3dFile(dialogs::gsOpenFileSpec);
+    const c3d::OpenResult code = trial_.OpenC3dFile(dialogs::gsOpenFileSpec);
+    // "[*]" in a caption is Qt's mark for unsaved changes; doubled it shows as written.
+    setWindowTitle(QFile::decodeName(CaptionAfterOpen(code, dialogs::gsOpenFileSpec).c_str()).replace("[*]", "[*][*]"));
     if (code != c3d::kOpenOk) {
-        platform::qt::ShowPlainMessage(this, c3d::OpenResultMessage(code));
+        dialogs::ShowPlainMessage(this, c3d::OpenResultMessage(code));
         return;
     }
-    setWindowTitle(QFile::decodeName(dialogs::gsOpenFileSpec.c_str()));
     mbFileIsOpen = true;
     FillTree();
 }
 
 bool frmKelvane::CheckFileOpen() {
     if (mbFileIsOpen) return true;
-    platform::qt::ShowPlainMessage(this, kNotOpenMessage);
+    dialogs::ShowPlainMessage(this, kNotOpenMessage);
     return false;
 }
 
@@ -170,7 +170,7 @@ void frmKelvane::ReportFrame(const std::function<void(text::ReportSink&)>& repor
     }
     pane_->Flush();
     if (file && !file->Close())
-        platform::qt::ShowPlainMessage(this, "The output file " + msOutputFileSpec + " could not be written.");
+        dialogs::ShowPlainMessage(this, "The output file " + msOutputFileSpec + " could not be written.");
 }
 
 bool frmKelvane::DropChangedTrial() {
@@ -178,7 +178,8 @@ bool frmKelvane::DropChangedTrial() {
     if (message.empty()) return false;
     mbFileIsOpen = false;
     tre->clear();
-    platform::qt::ShowPlainMessage(this, message);
+    setWindowTitle(kDesignCaption);
+    dialogs::ShowPlainMessage(this, message);
     return true;
 }
 
@@ -272,7 +273,7 @@ void frmKelvane::cmdShowNormalized_Click() {
 void frmKelvane::cmdWriteGcdFiles_Click() {
     if (!CheckFileOpen()) return;
     if (const std::string refused = GcdFilesRefusal(trial_); !refused.empty()) {
-        platform::qt::ShowPlainMessage(this, refused);
+        dialogs::ShowPlainMessage(this, refused);
         return ShowInPane(refused);
     }
     // Progress goes to the pane only, whatever chkOut says.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/WindowDecisions.h"
 #include "c3d/modKelvane.h"
 #include "platform/qt/PaneSink.h"
 #include "text/ReportSink.h"
@@ -69,9 +70,6 @@ class frmKelvane : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // The command a tree node stands for when it is double-clicked.
-    enum class NodeCommand { None, GroupAndAllParams, GroupAndParam, PointData, AnalogData };
-
     void BuildControls();
     void Form_Resize();
     void Form_Unload();
@@ -88,7 +86,7 @@ class frmKelvane : public QWidget {
                        std::string (*refusal)(const c3d::modKelvane&, std::string_view),
                        void (*report)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&));
     // After a command read the trial: a file that changed meanwhile closes
-    // it, empties the tree and tells the user; true then.
+    // it, empties the tree, resets the caption and tells the user; true then.
     bool DropChangedTrial();
     // The whole pane text becomes the message; the output file is untouched.
     void ShowInPane(const std::string& message);

@@ -47,9 +47,9 @@ TEST(FileView, ReadsTheFileAnywhereAndZerosOutsideIt) {
     };
     const int64_t piece = 256 << 10;
     const std::pair<int64_t, std::size_t> reads[] = {
-        {1, 512},         {-3, 8},           {piece - 2, 8},     {piece + 1, 4},   {3 * piece - 100, 2 * piece},
-        {kSize - 3, 8},   {kSize + 1, 4},    {kSize + 1000, 1},  {1, kSize},       {-piece, 2 * piece},
-        {2 * piece, 16},  {5 * piece - 1, 3}};
+        {1, 512},        {-3, 8},           {piece - 2, 8},    {piece + 1, 4}, {3 * piece - 100, 2 * piece},
+        {kSize - 3, 8},  {kSize + 1, 4},    {kSize + 1000, 1}, {1, kSize},     {-piece, 2 * piece},
+        {2 * piece, 16}, {5 * piece - 1, 3}};
     // Twice through: the second pass reads pieces again, as the gait commands do.
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& [position, n] : reads) {
@@ -102,8 +102,8 @@ TEST(FileView, RefusesAtOnceWhatIsNoRegularFile) {
     const std::string fifo = (dir.Path() / "trial.c3d").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::filesystem::create_directory(dir.Path() / "folder.c3d");
-    for (const std::string& path : {fifo, (dir.Path() / "folder.c3d").string(), std::string("/dev/null"),
-                                    (dir.Path() / "none.c3d").string()}) {
+    for (const std::string& path :
+         {fifo, (dir.Path() / "folder.c3d").string(), std::string("/dev/null"), (dir.Path() / "none.c3d").string()}) {
         // Refused, not waited on: a FIFO's open would wait for a writer forever.
         platform::FileView view;
         EXPECT_FALSE(view.Open(path)) << path;
