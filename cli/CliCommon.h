@@ -39,6 +39,8 @@ std::span<const Command> AllCommands();
 std::span<const Command> HeaderCommands();
 std::span<const Command> ListingCommands();
 std::span<const Command> GaitCommands();
+// Empty in a build without Qt.
+std::span<const Command> PlotCommands();
 
 // Opens the file; on failure writes the code's message to stderr and returns
 // the exit status, else returns kExitOk.

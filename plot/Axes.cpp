@@ -18,7 +18,8 @@ Ticks RoundTicks(Range range, int wanted) {
             break;
         }
     const double first = std::ceil(range.Low / ticks.Step - 1e-9);
-    for (double k = first; k * ticks.Step <= range.High + ticks.Step * 1e-9; ++k) ticks.Values.push_back(k * ticks.Step);
+    for (double k = first; k * ticks.Step <= range.High + ticks.Step * 1e-9; ++k)
+        ticks.Values.push_back(k * ticks.Step);
     return ticks;
 }
 
@@ -48,6 +49,10 @@ QRectF PlotAreaIn(const QRectF& box, const Style& style) {
     return box.adjusted(style.Text * 5.2, style.Text * 1.8, -style.Text * 0.8, -style.Text * 2.6);
 }
 
+int YTickCount(const QRectF& area, const Style& style) {
+    return std::max(2, static_cast<int>(area.height() / (style.Text * 3)));
+}
+
 void DrawFrame(QPainter& painter, const PanelFrame& frame, const QString& name, const QString& yUnit,
                const QString& xTitle, const Style& style) {
     painter.setClipping(false);
@@ -59,7 +64,7 @@ void DrawFrame(QPainter& painter, const PanelFrame& frame, const QString& name, 
     const QPen axis(QColor(60, 60, 60), 0);
     const double gap = style.Text * 0.4;
 
-    const Ticks yTicks = RoundTicks(frame.Y, std::max(2, static_cast<int>(a.height() / (style.Text * 3))));
+    const Ticks yTicks = RoundTicks(frame.Y, YTickCount(a, style));
     for (double v : yTicks.Values) {
         const double y = frame.YToDevice(v);
         painter.setPen(grid);

@@ -44,6 +44,9 @@ struct Style {
 };
 Style StyleFor(QSizeF size);
 
+// About as many y ticks as the area's height has room for.
+int YTickCount(const QRectF& area, const Style& style);
+
 // Axes, grid, tick labels and the panel's name; leaves the painter's clip on the plot area.
 void DrawFrame(QPainter& painter, const PanelFrame& frame, const QString& name, const QString& yUnit,
                const QString& xTitle, const Style& style);

@@ -66,12 +66,11 @@ void DrawCyclePanel(QPainter& painter, const PanelFrame& frame, const Normalized
         painter.setBrush(Qt::NoBrush);
         if (strideLines) {
             painter.setPen(QPen(WithAlpha(color, 110), 0.8));
-            for (const CycleComponents& stride : side.Strides) painter.drawPolyline(CycleLine(stride[component], frame));
+            for (const CycleComponents& stride : side.Strides)
+                painter.drawPolyline(CycleLine(stride[component], frame));
         }
         if (side.FootOffPct) {
-            QPen pen(color, 1.2);
-            pen.setStyle(Qt::DashLine);
-            painter.setPen(pen);
+            painter.setPen(FootOffPen(color));
             const double x = frame.XToDevice(*side.FootOffPct);
             painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
         }
@@ -120,8 +119,9 @@ std::vector<PanelFrame> PaintNormalized(QPainter& painter, const QRectF& area, c
     for (std::size_t c = 0; c < 3; ++c) {
         const QRectF box(area.left() + static_cast<double>(c) * width, legendBox.bottom(), width,
                          area.bottom() - legendBox.bottom());
-        PanelFrame frame{PlotAreaIn(box, style), view.value_or(kCycleRange),
-                         RoundedOut(CycleValueRange(model, c, true), 6)};
+        const QRectF plotArea = PlotAreaIn(box, style);
+        PanelFrame frame{plotArea, view.value_or(kCycleRange),
+                         RoundedOut(CycleValueRange(model, c, true), YTickCount(plotArea, style))};
         DrawFrame(painter, frame, QString::fromStdString(model.PanelNames[c]), QString::fromLatin1(model.Unit.c_str()),
                   QStringLiteral("% gait cycle"), style);
         DrawCyclePanel(painter, frame, model, c, true);

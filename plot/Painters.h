@@ -16,6 +16,8 @@ namespace plot {
 
 // Left red, right green, as clinical gait reports draw the sides.
 QColor SideColor(int32_t side);
+// Foot off is dashed, foot strike solid.
+QPen FootOffPen(const QColor& color);
 
 // The x range shown; nothing shows the whole trial or the whole cycle.
 using XView = std::optional<Range>;

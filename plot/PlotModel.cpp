@@ -98,8 +98,10 @@ LabelKind PointLabelKind(const c3d::modKelvane& trial, std::string_view label) {
         bool Joint;
     };
     static constexpr Kind kKinds[] = {
-        {"ANGLES", "ANGLE_UNITS", "ANGLES", true},  {"MOMENTS", "MOMENT_UNITS", "MOMENT", true},
-        {"POWERS", "POWER_UNITS", "POWER", true},   {"FORCES", "FORCE_UNITS", "FORCE", false},
+        {"ANGLES", "ANGLE_UNITS", "ANGLES", true},
+        {"MOMENTS", "MOMENT_UNITS", "MOMENT", true},
+        {"POWERS", "POWER_UNITS", "POWER", true},
+        {"FORCES", "FORCE_UNITS", "FORCE", false},
     };
     for (const Kind& k : kKinds)
         if (ListHolds(trial, k.List, key) || EndsWith(key, k.Suffix))
@@ -139,7 +141,8 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
         const int perFrame = std::max(1, static_cast<int>(h.AnalogSamplesPerChannel));
         TimeCurve curve{model.Title, series(1).Time, frameStep / perFrame, {}};
         curve.Values.reserve(series.Items().size() * static_cast<std::size_t>(perFrame));
-        for (const c3d::AnalogSample& s : series) curve.Values.insert(curve.Values.end(), s.Values.begin(), s.Values.end());
+        for (const c3d::AnalogSample& s : series)
+            curve.Values.insert(curve.Values.end(), s.Values.begin(), s.Values.end());
         model.Panels.push_back(std::move(curve));
     } else {
         return model;
@@ -193,8 +196,8 @@ std::vector<ReportRowSpec> KinematicRows() {
 }
 
 std::vector<ReportRowSpec> KineticRows() {
-    return {{"HipMoment", "Hip moment"},   {"KneeMoment", "Knee moment"}, {"AnkleMoment", "Ankle moment"},
-            {"HipPower", "Hip power"},     {"KneePower", "Knee power"},   {"AnklePower", "Ankle power"}};
+    return {{"HipMoment", "Hip moment"}, {"KneeMoment", "Knee moment"}, {"AnkleMoment", "Ankle moment"},
+            {"HipPower", "Hip power"},   {"KneePower", "Knee power"},   {"AnklePower", "Ankle power"}};
 }
 
 ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
@@ -205,7 +208,7 @@ ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
     report.Date = TextParameter(trial, "TRIAL", "DATE").value_or(FileDate(path));
 
     const std::pair<std::string_view, std::vector<ReportRowSpec>> pages[] = {{"Kinematics", KinematicRows()},
-                                                                            {"Kinetics", KineticRows()}};
+                                                                             {"Kinetics", KineticRows()}};
     for (const auto& [title, rows] : pages) {
         ReportPage page{std::string(title), {}};
         for (const ReportRowSpec& row : rows) {

@@ -67,8 +67,8 @@ void DrawKey(QPainter& painter, const QRectF& box) {
     double y = box.top();
     for (int32_t side : {c3d::kSideLeft, c3d::kSideRight}) {
         const QColor color = SideColor(side);
-        painter.fillRect(QRectF(box.left(), y + 2, 28, kReportStyle.Text * 1.4), QColor(color.red(), color.green(),
-                                                                                          color.blue(), 45));
+        painter.fillRect(QRectF(box.left(), y + 2, 28, kReportStyle.Text * 1.4),
+                         QColor(color.red(), color.green(), color.blue(), 45));
         painter.setPen(QPen(color, 2.4));
         painter.drawLine(QPointF(box.left(), y + 2 + kReportStyle.Text * 0.7),
                          QPointF(box.left() + 28, y + 2 + kReportStyle.Text * 0.7));
@@ -105,7 +105,8 @@ void PaintReportPage(QPainter& painter, const ReportModel& report, int pageIndex
     painter.setPen(QColor(120, 120, 120));
     painter.drawLine(QPointF(inner.left(), heading.bottom()), QPointF(inner.right(), heading.bottom()));
 
-    const QRectF grid(inner.left(), heading.bottom() + 4, inner.width() - kSideColumn, inner.bottom() - heading.bottom() - 4);
+    const QRectF grid(inner.left(), heading.bottom() + 4, inner.width() - kSideColumn,
+                      inner.bottom() - heading.bottom() - 4);
     const QRectF side(grid.right() + 16, grid.top() + 10, kSideColumn - 16, grid.height() - 10);
     DrawKey(painter, side);
     if (pageIndex == 0) DrawMeasures(painter, side.adjusted(0, kReportStyle.Text * 6, 0, 0), report);
@@ -122,11 +123,12 @@ void PaintReportPage(QPainter& painter, const ReportModel& report, int pageIndex
         for (std::size_t c = 0; c < 3; ++c) {
             const QRectF box(grid.left() + static_cast<double>(c) * columnWidth,
                              grid.top() + static_cast<double>(r) * rowHeight, columnWidth, rowHeight);
-            PanelFrame frame{PlotAreaIn(box, kReportStyle), kCycleRange,
-                             RoundedOut(CycleValueRange(row, c, false), 4)};
-            DrawFrame(painter, frame, Latin1(row.Title) + QStringLiteral(" · ") + QString::fromStdString(row.PanelNames[c]),
-                      Latin1(row.Unit), r + 1 == page.Rows.size() ? QStringLiteral("% gait cycle") : QString(),
-                      kReportStyle);
+            const QRectF plotArea = PlotAreaIn(box, kReportStyle);
+            PanelFrame frame{plotArea, kCycleRange,
+                             RoundedOut(CycleValueRange(row, c, false), YTickCount(plotArea, kReportStyle))};
+            DrawFrame(
+                painter, frame, Latin1(row.Title) + QStringLiteral(" · ") + QString::fromStdString(row.PanelNames[c]),
+                Latin1(row.Unit), r + 1 == page.Rows.size() ? QStringLiteral("% gait cycle") : QString(), kReportStyle);
             DrawCyclePanel(painter, frame, row, c, false);
             painter.setClipping(false);
         }

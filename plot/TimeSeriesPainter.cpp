@@ -64,17 +64,22 @@ QPolygonF CurveLine(const TimeCurve& curve, Visible v, const PanelFrame& frame) 
 }
 
 void DrawEvents(QPainter& painter, const PanelFrame& frame, const std::vector<EventMark>& events) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const EventMark& e : events) {
         if (e.Time < frame.X.Low || e.Time > frame.X.High) continue;
-        QPen pen(SideColor(e.Side), 1.2);
-        pen.setStyle(e.Type == c3d::kEventFootOff ? Qt::DashLine : Qt::SolidLine);
-        painter.setPen(pen);
+        painter.setPen(e.Type == c3d::kEventFootOff ? FootOffPen(SideColor(e.Side)) : QPen(SideColor(e.Side), 1.2));
         const double x = frame.XToDevice(e.Time);
         painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
     }
 }
 
 }  // namespace
+
+QPen FootOffPen(const QColor& color) {
+    QPen pen(color, 1.2);
+    pen.setDashPattern({4, 3});
+    return pen;
+}
 
 QColor SideColor(int32_t side) {
     if (side == c3d::kSideLeft) return {205, 30, 30};
@@ -117,14 +122,13 @@ std::vector<PanelFrame> PaintTimeSeries(QPainter& painter, const QRectF& area, c
         const TimeCurve& curve = model.Panels[static_cast<std::size_t>(p)];
         const QRectF box(area.left(), titleBox.bottom() + p * height, area.width(), height);
         const Visible visible = VisibleSamples(curve, x);
-        PanelFrame frame{PlotAreaIn(box, style), x, RoundedOut(ValueRange(curve, visible), 5)};
+        const QRectF plotArea = PlotAreaIn(box, style);
+        PanelFrame frame{plotArea, x, RoundedOut(ValueRange(curve, visible), YTickCount(plotArea, style))};
         DrawFrame(painter, frame, QString::fromLatin1(curve.Name.c_str()), QString::fromLatin1(model.Unit.c_str()),
                   p == count - 1 ? QStringLiteral("Time (s)") : QString(), style);
         DrawEvents(painter, frame, model.Events);
         painter.setPen(QPen(QColor(20, 50, 140), 1.0));
-        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.drawPolyline(CurveLine(curve, visible, frame));
-        painter.setRenderHint(QPainter::Antialiasing, true);
         frames.push_back(frame);
     }
     painter.restore();
