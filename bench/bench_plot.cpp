@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     plot::TimeSeriesModel channel;
     channel.Title = "EMG";
     channel.Panels.push_back({"EMG", 0.0, 1.0 / 2000, {}});
-    for (int i = 0; i < 300000; ++i) channel.Panels[0].Values.push_back(static_cast<float>(std::sin(i * 0.01) + (i % 7) * 0.1));
+    for (int i = 0; i < 300000; ++i)
+        channel.Panels[0].Values.push_back(static_cast<float>(std::sin(i * 0.01) + (i % 7) * 0.1));
     QImage image(1600, 900, QImage::Format_RGB32);
     const double series = MedianMs([&] {
         QPainter painter(&image);

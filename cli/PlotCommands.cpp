@@ -19,7 +19,6 @@ namespace cli {
 
 namespace {
 
-constexpr int kExitNotWritten = 1;
 constexpr QSize kDefaultPlotSize{1200, 800};
 constexpr int kLargestSide = 10000;
 
@@ -31,7 +30,8 @@ void EnsureGuiApplication() {
     static char name[] = "kelvane-cli";
     static char* argv[] = {name, nullptr};
     // Start-up notes of the platform (a missing runtime folder) are no news on a command line.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QGuiApplication application(argc, argv);
     qInstallMessageHandler(previous);
 }
@@ -85,14 +85,14 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
 }
 
 int Refuse(const std::string& path, const std::string& refusal, Io& io) {
-    std::fprintf(io.err, "%s: %s\n", path.c_str(), refusal.c_str());
+    ReportFileError(path, refusal, io);
     return kExitLookupFailed;
 }
 
 int Write(const std::string& path, const plot::PictureLayout& layout, const plot::PagePainter& paint, Io& io) {
     std::string reason;
     if (plot::WritePicture(path, layout, paint, &reason)) return kExitOk;
-    std::fprintf(io.err, "Could not write %s: %s\n", path.c_str(), reason.c_str());
+    ReportFileError(path, "could not be written: " + reason, io);
     return kExitNotWritten;
 }
 
@@ -112,14 +112,14 @@ int Plot(Args args, Io& io) {
         gait::clsGcdCalcs calcs(splines);
         const plot::NormalizedModel model = plot::BuildNormalized(calcs, label);
         EnsureGuiApplication();
-        return Write(parsed->Output, layout,
-                     [&](QPainter& painter, int) { plot::PaintNormalized(painter, area, model); }, io);
+        return Write(
+            parsed->Output, layout, [&](QPainter& painter, int) { plot::PaintNormalized(painter, area, model); }, io);
     }
     const plot::TimeSeriesModel model = plot::BuildTimeSeries(trial, label);
     if (model.Panels.empty()) return Refuse(file, "label not found: " + label, io);
     EnsureGuiApplication();
-    return Write(parsed->Output, layout, [&](QPainter& painter, int) { plot::PaintTimeSeries(painter, area, model); },
-                 io);
+    return Write(
+        parsed->Output, layout, [&](QPainter& painter, int) { plot::PaintTimeSeries(painter, area, model); }, io);
 }
 
 int Report(Args args, Io& io) {
@@ -139,13 +139,22 @@ int Report(Args args, Io& io) {
     EnsureGuiApplication();
     const plot::PictureLayout layout{plot::kReportPage, plot::kReportPage.toSize(), true,
                                      static_cast<int>(report.Pages.size())};
-    return Write(parsed->Output, layout,
-                 [&](QPainter& painter, int page) { plot::PaintReportPage(painter, report, page); }, io);
+    return Write(
+        parsed->Output, layout, [&](QPainter& painter, int page) { plot::PaintReportPage(painter, report, page); }, io);
 }
 
 const Command kCommands[] = {
-    {"plot", "FILE LABEL [--normalized] -o OUT.png|.svg|.pdf [--size WxH]", Plot},
-    {"report", "FILE -o OUT.pdf|.png", Report},
+    {"plot", "FILE LABEL [--normalized] -o OUT [--size WxH]",
+     "a picture of a label over time, or per stride over the gait cycle",
+     "  LABEL         a point label (X, Y and Z) or an analog channel, in any letter case\n"
+     "  --normalized  the label's 51-point curve of every valid stride, each side's mean and SD; a leading L or R\n"
+     "                names the side, and the other side's label of the pair is drawn over the other side\n"
+     "  -o OUT        the picture: OUT ends in .png, .svg or .pdf\n"
+     "  --size WxH    its size in pixels (default 1200x800)\n",
+     Plot},
+    {"report", "FILE -o OUT", "the gait report: kinematics, kinetics where present, and the stride measures' means",
+     "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n",
+     Report},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace plot {
 
 // Left red, right green, as clinical gait reports draw the sides.
-QColor SideColor(int32_t side);
+QColor SideColor(c3d::SideCode side);
 // Foot off is dashed, foot strike solid.
 QPen FootOffPen(const QColor& color);
 

@@ -11,7 +11,7 @@ namespace plot {
 
 namespace {
 
-constexpr std::array<int32_t, 2> kSides = {c3d::kSideLeft, c3d::kSideRight};
+constexpr std::array<c3d::SideCode, 2> kSides = {c3d::SideCode::Left, c3d::SideCode::Right};
 
 std::optional<std::string> TextParameter(const c3d::modKelvane& trial, std::string_view group, std::string_view name,
                                          int i = 1) {
@@ -79,12 +79,12 @@ MeanAndSd MeanAndSdOf(const std::vector<CycleCurve>& strides) {
     return result;
 }
 
-std::string LabelForSide(std::string_view label, int32_t side) {
+std::string LabelForSide(std::string_view label, c3d::SideCode side) {
     std::string result(label);
     const std::string trimmed = text::Trim(label);
     if (trimmed.empty()) return result;
     const char letter = text::Upper(trimmed.substr(0, 1))[0];
-    const char own = side == c3d::kSideLeft ? 'L' : 'R';
+    const char own = side == c3d::SideCode::Left ? 'L' : 'R';
     if ((letter != 'L' && letter != 'R') || letter == own) return result;
     result = trimmed;
     result[0] = (result[0] == letter) ? own : static_cast<char>(own - 'A' + 'a');
@@ -160,7 +160,7 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
     model.PanelNames = PanelNames(kind.Joint);
     if (!trial.PointLabelExists(label)) return model;
     const auto& strides = trial.Trial().Events.ValidStrides;
-    for (int32_t side : kSides) {
+    for (c3d::SideCode side : kSides) {
         SideCurves curves;
         curves.Side = side;
         curves.Label = LabelForSide(model.Title, side);
@@ -226,8 +226,8 @@ ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
     std::array<std::array<std::vector<double>, 5>, 2> values;
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
         const gait::StrideMeasures m = calcs.GetStrideMeasures(i);
-        if (m.Side != c3d::kSideLeft && m.Side != c3d::kSideRight) continue;
-        auto& side = values[m.Side == c3d::kSideLeft ? 0 : 1];
+        if (m.Side != c3d::SideCode::Left && m.Side != c3d::SideCode::Right) continue;
+        auto& side = values[m.Side == c3d::SideCode::Left ? 0 : 1];
         side[0].push_back(m.Stridetime);
         side[1].push_back(m.Cadence * 120.0);  // two steps a stride, 60 s a minute
         side[4].push_back(m.SameFootOffPct);

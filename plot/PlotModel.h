@@ -24,8 +24,8 @@ struct TimeCurve {
 };
 
 struct EventMark {
-    int32_t Side = c3d::kSideNone;
-    int32_t Type = c3d::kEventOther;
+    c3d::SideCode Side = c3d::SideCode::None;
+    c3d::EventTypeCode Type = c3d::EventTypeCode::Other;
     double Time = 0;
 };
 
@@ -51,7 +51,7 @@ MeanAndSd MeanAndSdOf(const std::vector<CycleCurve>& strides);
 
 // One side's strides of a normalized plot.
 struct SideCurves {
-    int32_t Side = c3d::kSideNone;
+    c3d::SideCode Side = c3d::SideCode::None;
     std::string Label;  // the label drawn over this side's strides
     std::vector<CycleComponents> Strides;
     std::array<MeanAndSd, 3> Components;
@@ -68,7 +68,7 @@ struct NormalizedModel {
 // The label of the pair drawn over a side's strides: the label itself when
 // it names no side (no leading L or R) or names this one, else the other
 // side's letter and the rest of the label. The result may not be in the trial.
-std::string LabelForSide(std::string_view label, int32_t side);
+std::string LabelForSide(std::string_view label, c3d::SideCode side);
 
 // The units and panel names of a label of the trial.
 struct LabelKind {

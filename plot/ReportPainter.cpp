@@ -44,9 +44,9 @@ void DrawMeasures(QPainter& painter, const QRectF& box, const ReportModel& repor
     double y = box.top() + line;
     SetFont(painter, kReportStyle.Text, true);
     cell(1, y, QStringLiteral("Unit"), Qt::AlignLeft);
-    painter.setPen(SideColor(c3d::kSideLeft));
+    painter.setPen(SideColor(c3d::SideCode::Left));
     cell(2, y, QStringLiteral("Left"), Qt::AlignRight);
-    painter.setPen(SideColor(c3d::kSideRight));
+    painter.setPen(SideColor(c3d::SideCode::Right));
     cell(3, y, QStringLiteral("Right"), Qt::AlignRight);
     SetFont(painter, kReportStyle.Text, false);
     painter.setPen(Qt::black);
@@ -65,7 +65,7 @@ void DrawMeasures(QPainter& painter, const QRectF& box, const ReportModel& repor
 void DrawKey(QPainter& painter, const QRectF& box) {
     SetFont(painter, kReportStyle.Text, false);
     double y = box.top();
-    for (int32_t side : {c3d::kSideLeft, c3d::kSideRight}) {
+    for (c3d::SideCode side : {c3d::SideCode::Left, c3d::SideCode::Right}) {
         const QColor color = SideColor(side);
         painter.fillRect(QRectF(box.left(), y + 2, 28, kReportStyle.Text * 1.4),
                          QColor(color.red(), color.green(), color.blue(), 45));
@@ -75,8 +75,8 @@ void DrawKey(QPainter& painter, const QRectF& box) {
         painter.setPen(Qt::black);
         painter.drawText(QRectF(box.left() + 36, y, box.width() - 36, kReportStyle.Text * 1.8),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         side == c3d::kSideLeft ? QStringLiteral("Left: mean ± 1 SD, dashed foot off")
-                                                : QStringLiteral("Right: mean ± 1 SD, dashed foot off"));
+                         side == c3d::SideCode::Left ? QStringLiteral("Left: mean ± 1 SD, dashed foot off")
+                                                     : QStringLiteral("Right: mean ± 1 SD, dashed foot off"));
         y += kReportStyle.Text * 2;
     }
 }

@@ -67,7 +67,8 @@ void DrawEvents(QPainter& painter, const PanelFrame& frame, const std::vector<Ev
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const EventMark& e : events) {
         if (e.Time < frame.X.Low || e.Time > frame.X.High) continue;
-        painter.setPen(e.Type == c3d::kEventFootOff ? FootOffPen(SideColor(e.Side)) : QPen(SideColor(e.Side), 1.2));
+        painter.setPen(e.Type == c3d::EventTypeCode::FootOff ? FootOffPen(SideColor(e.Side))
+                                                             : QPen(SideColor(e.Side), 1.2));
         const double x = frame.XToDevice(e.Time);
         painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
     }
@@ -81,9 +82,9 @@ QPen FootOffPen(const QColor& color) {
     return pen;
 }
 
-QColor SideColor(int32_t side) {
-    if (side == c3d::kSideLeft) return {205, 30, 30};
-    if (side == c3d::kSideRight) return {20, 150, 40};
+QColor SideColor(c3d::SideCode side) {
+    if (side == c3d::SideCode::Left) return {205, 30, 30};
+    if (side == c3d::SideCode::Right) return {20, 150, 40};
     return {90, 90, 90};
 }
 

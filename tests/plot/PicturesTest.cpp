@@ -88,9 +88,9 @@ TEST(TimeSeriesPicture, EventLinesStandAtTheEventTimes) {
     for (const plot::PanelFrame& frame : frames) {
         for (const plot::EventMark& e : model.Events) {
             SCOPED_TRACE(e.Time);
-            const bool left = e.Side == c3d::kSideLeft;
+            const bool left = e.Side == c3d::SideCode::Left;
             const double share = ColouredShare(image, frame, frame.XToDevice(e.Time), left);
-            if (e.Type == c3d::kEventFootStrike) {
+            if (e.Type == c3d::EventTypeCode::FootStrike) {
                 EXPECT_GT(share, 0.9);  // solid
             } else {
                 EXPECT_TRUE(share > 0.3 && share < 0.8) << share;  // dashed
@@ -114,7 +114,8 @@ TEST(TimeSeriesPicture, LongChannelKeepsEachColumnsExtremes) {
     const QImage image = Draw([&](QPainter& p, const QRectF& a) { return plot::PaintTimeSeries(p, a, model); }, frames);
     const plot::PanelFrame& frame = frames[0];
     const auto drawnAt = [&](double time, double value) {
-        const int x = static_cast<int>(frame.XToDevice(time)), y = static_cast<int>(std::lround(frame.YToDevice(value)));
+        const int x = static_cast<int>(frame.XToDevice(time)),
+                  y = static_cast<int>(std::lround(frame.YToDevice(value)));
         for (int dx = -1; dx <= 1; ++dx)
             if (qBlue(image.pixel(x + dx, y)) > qRed(image.pixel(x + dx, y)) + 40) return true;
         return false;
@@ -126,8 +127,9 @@ TEST(TimeSeriesPicture, LongChannelKeepsEachColumnsExtremes) {
 TEST(PictureFiles, SvgHoldsOneLineOf51PointsPerStrideAndMean) {
     testsupport::OpenedCalcs t(testsupport::KnownCurveTrial());
     const plot::NormalizedModel model = plot::BuildNormalized(t.calcs, "LKneeAngles");
-    const QByteArray svg = plot::RenderPicture(plot::PictureFormat::Svg, {QSizeF(kSize), kSize, false, 1},
-                                               [&](QPainter& p, int) { plot::PaintNormalized(p, QRectF(0, 0, 1200, 800), model); });
+    const QByteArray svg =
+        plot::RenderPicture(plot::PictureFormat::Svg, {QSizeF(kSize), kSize, false, 1},
+                            [&](QPainter& p, int) { plot::PaintNormalized(p, QRectF(0, 0, 1200, 800), model); });
     const QRegularExpression polyline(QStringLiteral("<polyline[^>]*points=\"([^\"]*)\""));
     int lines51 = 0;
     for (auto it = polyline.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
@@ -142,9 +144,10 @@ int PdfPages(const QByteArray& pdf) {
 
 QByteArray ReportPdf(gait::clsGcdCalcs& calcs, const std::string& path, plot::ReportModel& report) {
     report = plot::BuildReport(calcs, path);
-    return plot::RenderPicture(plot::PictureFormat::Pdf,
-                               {plot::kReportPage, plot::kReportPage.toSize(), true, static_cast<int>(report.Pages.size())},
-                               [&](QPainter& p, int page) { plot::PaintReportPage(p, report, page); });
+    return plot::RenderPicture(
+        plot::PictureFormat::Pdf,
+        {plot::kReportPage, plot::kReportPage.toSize(), true, static_cast<int>(report.Pages.size())},
+        [&](QPainter& p, int page) { plot::PaintReportPage(p, report, page); });
 }
 
 TEST(ReportPages, KineticsPageOnlyWhereTheTrialHasMomentsOrPowers) {
@@ -154,9 +157,11 @@ TEST(ReportPages, KineticsPageOnlyWhereTheTrialHasMomentsOrPowers) {
     ASSERT_EQ(report.Pages[0].Rows.size(), 1u);  // knee only: the missing rows are left out
     EXPECT_EQ(report.Pages[0].Rows[0].Title, "Knee");
     // 1 s strides, left foot off at 62 %; no toe markers, so no lengths.
-    const std::vector<std::pair<std::string, std::optional<double>>> expected = {
-        {"Stride time", 1.0}, {"Cadence", 120.0}, {"Speed", std::nullopt}, {"Stride length", std::nullopt},
-        {"Stance", 62.0}};
+    const std::vector<std::pair<std::string, std::optional<double>>> expected = {{"Stride time", 1.0},
+                                                                                 {"Cadence", 120.0},
+                                                                                 {"Speed", std::nullopt},
+                                                                                 {"Stride length", std::nullopt},
+                                                                                 {"Stance", 62.0}};
     ASSERT_EQ(report.Measures.size(), expected.size());
     for (std::size_t r = 0; r < expected.size(); ++r) {
         EXPECT_EQ(report.Measures[r].Name, expected[r].first);
@@ -185,8 +190,8 @@ TEST(SidePairs, ALeadingLetterNamesTheSide) {
                           {"lkneeangles", "lkneeangles", "rkneeangles"},
                           {"CentreOfMass", "CentreOfMass", "CentreOfMass"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(plot::LabelForSide(c.label, c3d::kSideLeft), c.left) << c.label;
-        EXPECT_EQ(plot::LabelForSide(c.label, c3d::kSideRight), c.right) << c.label;
+        EXPECT_EQ(plot::LabelForSide(c.label, c3d::SideCode::Left), c.left) << c.label;
+        EXPECT_EQ(plot::LabelForSide(c.label, c3d::SideCode::Right), c.right) << c.label;
     }
 }
 
