@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include "dialogs/Unattended.h"
+
 namespace dialogs {
 
 namespace {
@@ -31,6 +33,10 @@ std::string QtNameFilters(std::string_view filter) {
 }
 
 std::optional<std::string> ChooseWithQtDialog(const OpenFileRequest& request) {
+    if (Unattended()) {
+        TellUnattended(request.title, "the open-file dialog", "Cancel");
+        return std::nullopt;
+    }
     QFileDialog dialog(static_cast<QWidget*>(request.owner), QString::fromLocal8Bit(request.title.c_str()),
                        QFile::decodeName(request.initialFolder.c_str()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

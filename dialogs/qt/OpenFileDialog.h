@@ -16,7 +16,7 @@ namespace dialogs {
 using OpenFileChooser = std::function<std::optional<std::string>(const OpenFileRequest&)>;
 
 // Qt's file dialog (non-native, so it looks the same everywhere); the owner
-// is a QWidget.
+// is a QWidget. Cancel in an unattended run.
 std::optional<std::string> ChooseWithQtDialog(const OpenFileRequest& request);
 // The chooser ShowOpenFileDialog asks; tests give a stand-in. An empty
 // function restores the Qt dialog.
