@@ -65,7 +65,7 @@ GcdWriteResult PutFileInPlace(const std::string& fileName, const std::string& by
 
 std::span<const GcdCurveRow> GcdCurveTable() { return kCurveTable; }
 
-std::string GcdFileName(const std::string& c3dPath, int side, int number) {
+std::string GcdFileName(const std::string& c3dPath, c3d::SideCode side, int number) {
     const std::size_t n = c3dPath.size();
     const bool c3dEnding = n >= kC3dEnding.size() && text::Upper(c3dPath.substr(n - kC3dEnding.size())) == kC3dEnding;
     const std::string base = c3dEnding ? c3dPath.substr(0, n - kC3dEnding.size()) : c3dPath;
@@ -74,29 +74,17 @@ std::string GcdFileName(const std::string& c3dPath, int side, int number) {
 
 bool clsGcdCalcs::FileExists(const std::string& path) {
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const auto status = std::filesystem::symlink_status(path, ec);
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-GcdWriteResult clsGcdCalcs::WriteStrideGcdFile(dialogs::MessageBoxService& boxes, void* owner, int strideIndex,
-                                               bool& yesToAll, bool& cancelled, std::string& fileName) {
+std::string clsGcdCalcs::StrideGcdFileName(int strideIndex) const {
     const c3d::ValidStride& s = Stride(strideIndex);
-    const std::string side = SideName(s.Side);
-    fileName = GcdFileName(Trial().Trial().OpenC3dFileSpec, s.Side, s.Number);
-    if (!yesToAll && FileExists(fileName)) {
-        int noTimeOut = 0;
-        const std::string answer = dialogs::MsgBoxPlus(
-            boxes, owner, dialogs::kButtonsYesNoCancel, "Writing GCD file",
-            "The GCD file named '" + fileName +
-                "' already exists.  Other GCD files for other cycles or the other limb may also exist.  Do you wish "
-                "to overwrite this file or all these files?",
-            dialogs::kIconQuestion, "Yes", "Yes to All", "Cancel", noTimeOut);
-        if (answer == "Yes to All") yesToAll = true;
-        if (answer == "Cancel") {
-            cancelled = true;
-            return {false, ""};
-        }
-    }
+    return GcdFileName(Trial().Trial().OpenC3dFileSpec, s.Side, s.Number);
+}
+
+GcdWriteResult clsGcdCalcs::WriteStrideGcdFile(int strideIndex, const std::string& fileName) {
+    const std::string side = SideName(Stride(strideIndex).Side);
     return WriteGcdFile(fileName, strideIndex, "!" + side, side[0]);
 }
 

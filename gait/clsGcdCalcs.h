@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "c3d/OneBased.h"
-#include "dialogs/MsgBoxPlus.h"
 #include "gait/TrialSplines.h"
 #include "text/ReportSink.h"
 
@@ -32,7 +31,7 @@ using NormalizedCurve = c3d::OneBased<NormalizedSample>;
 
 struct StrideMeasures {
     int32_t ProgressionAxis = 0;  // 1 along X, 2 along Y, 0 without toe markers
-    int32_t Side = 0;
+    c3d::SideCode Side = c3d::SideCode::None;
     int32_t Number = 0;
     float Stridetime = 0;
     float Cadence = 0;
@@ -64,7 +63,7 @@ std::span<const GcdCurveRow> GcdCurveTable();
 // The GCD file of a stride: the C3D path without a ".c3d" ending (in any
 // letter case; any other path is kept whole), "-", the side's first letter,
 // the stride number, ".gcd".
-std::string GcdFileName(const std::string& c3dPath, int side, int number);
+std::string GcdFileName(const std::string& c3dPath, c3d::SideCode side, int number);
 
 // Outcome of writing one GCD file; Reason says why it was not written.
 struct GcdWriteResult {
@@ -84,11 +83,11 @@ class clsGcdCalcs {
     // are near zero.
     bool KneeMomentIsValid(int strideIndex);
 
-    // Names the stride's file (fileName is set even on cancel), asks before
-    // replacing an existing file unless yesToAll, and writes it. The flags
-    // live for the whole command; Cancel sets cancelled and writes nothing.
-    GcdWriteResult WriteStrideGcdFile(dialogs::MessageBoxService& boxes, void* owner, int strideIndex, bool& yesToAll,
-                                      bool& cancelled, std::string& fileName);
+    // The GCD file of the stride, beside the trial's file.
+    std::string StrideGcdFileName(int strideIndex) const;
+    // Writes the stride's file under the name, replacing an existing file;
+    // whether to replace one is the caller's question.
+    GcdWriteResult WriteStrideGcdFile(int strideIndex, const std::string& fileName);
 
     // 51 zero samples when the label is not a point of the trial.
     NormalizedCurve GetNormalizedCurve(std::string_view label, int strideIndex);
@@ -104,9 +103,10 @@ class clsGcdCalcs {
                             int firstComponent, int secondComponent, int thirdComponent, const GcdCurveRow& row);
 
     static float GetComponent(const NormalizedSample& sample, int component);
-    // An existing entry that is not a folder.
+    // An existing entry that is not a folder; a symbolic link counts as one,
+    // whatever it points to, since writing the file replaces the link.
     static bool FileExists(const std::string& path);
-    static std::string SideName(int side);
+    static std::string SideName(c3d::SideCode side);
 
   private:
     const c3d::ValidStride& Stride(int strideIndex) const;

@@ -103,7 +103,7 @@ void WindowLogic::LoadC3dFile(const std::string& path) {
     for (NameBox box : {NameBox::Group, NameBox::Param, NameBox::PointLabel, NameBox::AnalogLabel})
         view_.SetBoxText(box, "");
 
-    const int code = trial_.OpenC3dFile(path);
+    const c3d::OpenResult code = trial_.OpenC3dFile(path);
     view_.SetCaption(CaptionAfterOpen(code, path));
     if (code != c3d::kOpenOk) {
         view_.ShowMessage(c3d::OpenResultMessage(code));

@@ -12,8 +12,8 @@ TEST(Unattended, AnswerPicksTheButtonItNamesOrTheDefault) {
         std::size_t defaultIndex;
         std::size_t chosen;
     } cases[] = {
-        {"", 0, 0},          {"", 1, 1},     {" yes to all ", 0, 1}, {"save & quit", 0, 2},
-        {"Save && Quit", 1, 1}, {"No", 2, 2}, {"yes", 5, 0},
+        {"", 0, 0},   {"", 1, 1},    {" yes to all ", 0, 1}, {"save & quit", 0, 2}, {"Save && Quit", 1, 1},
+        {"No", 2, 2}, {"yes", 5, 0},
     };
     for (const auto& c : cases) {
         dialogs::SetUnattendedAnswer(c.answer);

@@ -67,27 +67,28 @@ struct Written {
     std::string name;
     std::vector<std::string> lines;
     Written(const c3dwriter::C3dWriter& writer, int stride = 1) : opened(writer) {
-        dialogs::ScriptedMessageBox boxes({});
-        bool yesToAll = false, cancelled = false;
-        const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(boxes, nullptr, stride, yesToAll, cancelled, name);
+        name = calcs.StrideGcdFileName(stride);
+        const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(stride, name);
         EXPECT_TRUE(result.Written) << result.Reason;
         lines = FileLines(name);
     }
 };
 
 TEST(GcdFileName, DropsOnlyAC3dEnding) {
+    constexpr c3d::SideCode kLeft = c3d::SideCode::Left, kRight = c3d::SideCode::Right;
     const struct {
         const char* path;
-        int side, number;
+        c3d::SideCode side;
+        int number;
         const char* name;
     } cases[] = {
-        {"C:\\gait\\walk03.c3d", 1, 1, "C:\\gait\\walk03-L1.gcd"},
-        {"C:\\gait\\walk03.c3d", 2, 2, "C:\\gait\\walk03-R2.gcd"},
-        {"/gait/walk03.C3D", 1, 1, "/gait/walk03-L1.gcd"},
-        {"/gait/walk03.c3D", 2, 12, "/gait/walk03-R12.gcd"},
-        {"/gait/walk03.dat", 1, 1, "/gait/walk03.dat-L1.gcd"},
-        {"/gait/walk03", 1, 3, "/gait/walk03-L3.gcd"},
-        {"c3d", 2, 1, "c3d-R1.gcd"},
+        {"C:\\gait\\walk03.c3d", kLeft, 1, "C:\\gait\\walk03-L1.gcd"},
+        {"C:\\gait\\walk03.c3d", kRight, 2, "C:\\gait\\walk03-R2.gcd"},
+        {"/gait/walk03.C3D", kLeft, 1, "/gait/walk03-L1.gcd"},
+        {"/gait/walk03.c3D", kRight, 12, "/gait/walk03-R12.gcd"},
+        {"/gait/walk03.dat", kLeft, 1, "/gait/walk03.dat-L1.gcd"},
+        {"/gait/walk03", kLeft, 3, "/gait/walk03-L3.gcd"},
+        {"c3d", kRight, 1, "c3d-R1.gcd"},
     };
     for (const auto& k : cases) EXPECT_EQ(gait::GcdFileName(k.path, k.side, k.number), k.name) << k.path;
 }
@@ -327,14 +328,22 @@ TEST(GcdFiles, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     }
 }
 
-TEST(GcdFiles, FileExistsOnlyForEntriesThatAreNoFolder) {
+TEST(GcdFiles, FileExistsForFilesAndLinksButNotFolders) {
     testsupport::TempDir dir;
     const std::string file = dir.Write("walk-L1.gcd", "x");
     std::filesystem::create_directory(dir.Path() / "folder.gcd");
-    EXPECT_TRUE(gait::clsGcdCalcs::FileExists(file));
-    EXPECT_FALSE(gait::clsGcdCalcs::FileExists((dir.Path() / "folder.gcd").string()));
-    EXPECT_FALSE(gait::clsGcdCalcs::FileExists((dir.Path() / "none.gcd").string()));
-    EXPECT_FALSE(gait::clsGcdCalcs::FileExists(file + "/below"));
+    // Writing replaces a link itself, so a link counts even when it points nowhere or to a folder.
+    std::filesystem::create_symlink(dir.Path() / "none.gcd", dir.Path() / "dangling.gcd");
+    std::filesystem::create_symlink(dir.Path() / "folder.gcd", dir.Path() / "to-folder.gcd");
+    const std::pair<std::string, bool> cases[] = {
+        {file, true},
+        {(dir.Path() / "dangling.gcd").string(), true},
+        {(dir.Path() / "to-folder.gcd").string(), true},
+        {(dir.Path() / "folder.gcd").string(), false},
+        {(dir.Path() / "none.gcd").string(), false},
+        {file + "/below", false},
+    };
+    for (const auto& [path, exists] : cases) EXPECT_EQ(gait::clsGcdCalcs::FileExists(path), exists) << path;
 }
 
 }  // namespace
