@@ -112,7 +112,8 @@ TEST_F(WindowLogicTest, FailedOpenAfterAGoodOneLeavesNothingOpen) {
     EXPECT_EQ(view_.tree.size(), 2u) << "POINT and ANALOG";
     EXPECT_TRUE(view_.messages.empty());
 
-    view_.boxes = {{NameBox::Group, "g"}, {NameBox::Param, "p"}, {NameBox::PointLabel, "l"}, {NameBox::AnalogLabel, "a"}};
+    view_.boxes = {
+        {NameBox::Group, "g"}, {NameBox::Param, "p"}, {NameBox::PointLabel, "l"}, {NameBox::AnalogLabel, "a"}};
     view_.pane = "an earlier report";
     logic_.LoadC3dFile(bad);
     ASSERT_EQ(view_.messages.size(), 1u);
