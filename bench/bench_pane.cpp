@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         app::PaneWriter sink(window);
         sink.Clear();
-        for (const std::string& line : lines) sink.WriteOutput(line);
+        for (const std::string& line : lines) sink.WriteLine(line);
         sink.Flush();
         pane.viewport()->repaint();
         QApplication::processEvents();

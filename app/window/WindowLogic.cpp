@@ -52,8 +52,8 @@ class OutputFile {
 class ProgressLines final : public text::ReportSink {
   public:
     explicit ProgressLines(PaneWriter& pane) : pane_(pane) {}
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override {
-        pane_.WriteOutput(text, noLineEnd);
+    void WritePiece(std::string_view piece) override {
+        pane_.WritePiece(piece);
         pane_.Flush();
     }
 
@@ -63,9 +63,8 @@ class ProgressLines final : public text::ReportSink {
 
 }  // namespace
 
-void PaneWriter::WriteOutput(std::string_view text, bool noLineEnd) {
-    pending_.append(text);
-    if (!noLineEnd) pending_.append(text::kLineEnd);
+void PaneWriter::WritePiece(std::string_view piece) {
+    pending_.append(piece);
     if (pending_.size() >= kInsertSize) Flush();
 }
 

@@ -24,7 +24,7 @@ class PaneWriter final : public text::ReportSink {
     PaneWriter(const PaneWriter&) = delete;
     PaneWriter& operator=(const PaneWriter&) = delete;
 
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override;
+    void WritePiece(std::string_view piece) override;
     // Empties the pane, drops what is pending and repaints.
     void Clear();
     // The pane's whole text becomes exactly this (no line end is added).

@@ -82,23 +82,23 @@ class WindowLogicTest : public ::testing::Test {
 TEST_F(WindowLogicTest, PaneWriterSendsLargePiecesAndEndsLines) {
     {
         app::PaneWriter pane(view_);
-        pane.WriteOutput("Left  ", true);
-        pane.WriteOutput("row");
-        pane.WriteOutput("");
+        pane.WritePiece("Left  ");
+        pane.WriteLine("row");
+        pane.WriteLine("");
         EXPECT_EQ(view_.pane, "") << "nothing reaches the pane before a flush";
         pane.Flush();
         EXPECT_EQ(view_.pane, "Left  row\r\n\r\n");
-        pane.WriteOutput("last", true);
+        pane.WritePiece("last");
     }
     EXPECT_EQ(view_.pane, "Left  row\r\n\r\nlast") << "the writer flushes when it ends";
     app::PaneWriter pane(view_);
-    pane.WriteOutput("dropped");
+    pane.WriteLine("dropped");
     pane.Clear();
     EXPECT_EQ(view_.pane, "");
     pane.SetText("group not found");
     EXPECT_EQ(view_.pane, "group not found");
     view_.appends = 0;
-    for (int i = 0; i < 200000; ++i) pane.WriteOutput("0123456789");
+    for (int i = 0; i < 200000; ++i) pane.WriteLine("0123456789");
     pane.Flush();
     EXPECT_EQ(view_.pane.size(), std::string("group not found").size() + 200000 * 12);
     EXPECT_LE(view_.appends, 3) << "a long report goes in a few large pieces";
