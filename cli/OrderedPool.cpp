@@ -61,9 +61,8 @@ bool OrderedOutput::Failed() const {
     return failed_;
 }
 
-void OrderedOutput::Sink::WriteOutput(std::string_view text, bool noLineEnd) {
-    piece_.append(text);
-    if (!noLineEnd) piece_.append(text::kLineEnd);
+void OrderedOutput::Sink::WritePiece(std::string_view piece) {
+    piece_.append(piece);
     if (piece_.size() >= kPieceSize || output_.lineByLine_) {
         output_.Write(job_, piece_);
         piece_.clear();

@@ -38,7 +38,7 @@ class OrderedOutput {
       public:
         Sink(OrderedOutput& output, std::size_t job) : output_(output), job_(job) {}
         ~Sink() override { Close(); }
-        void WriteOutput(std::string_view text, bool noLineEnd = false) override;
+        void WritePiece(std::string_view piece) override;
         // Passes the rest on and finishes the job.
         void Close();
 
