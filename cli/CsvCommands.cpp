@@ -100,8 +100,8 @@ const std::string kCsvDetails =
     "label, no valid strides) adds no rows and is named at the end.\n";
 
 const Command kCommands[] = {
-    {"csv", "TABLE [OPTIONS] FILE|FOLDER... [--label L]", "one CSV table of points, analog, measures, normalized or events",
-     kCsvDetails, Csv},
+    {"csv", "TABLE [OPTIONS] FILE|FOLDER... [--label L]",
+     "one CSV table of points, analog, measures, normalized or events", kCsvDetails, Csv},
 };
 
 }  // namespace

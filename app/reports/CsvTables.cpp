@@ -170,7 +170,8 @@ void WriteCsvEventRows(std::string_view file, const c3d::modKelvane& trial, text
             rows += EventTypeName(event.Type);
             AppendNumbers(rows, {event.Time});
             rows += ',';
-            if (const int32_t frame = TaggedFrame(state, event); frame > 0) AppendCsvWhole(rows, FrameNumber(trial, frame));
+            if (const int32_t frame = TaggedFrame(state, event); frame > 0)
+                AppendCsvWhole(rows, FrameNumber(trial, frame));
             rows += text::kCsvLineEnd;
         }
     }
