@@ -10,7 +10,7 @@ namespace {
 
 TEST(CsvText, FieldsQuotedOnlyWhereNeeded) {
     const std::pair<std::string, std::string> cases[] = {
-        {"walk01.c3d", "walk01.c3d"},    {"a,b", "\"a,b\""},   {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"walk01.c3d", "walk01.c3d"},     {"a,b", "\"a,b\""},   {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\nlines", "\"two\nlines\""}, {"cr\r", "\"cr\r\""}, {"", ""},
         {" padded ", " padded "},
     };
@@ -23,8 +23,14 @@ TEST(CsvText, FieldsQuotedOnlyWhereNeeded) {
 
 TEST(CsvText, NumbersAreTheShortestTextOfTheSingle) {
     const std::pair<float, std::string> cases[] = {
-        {0.1f, "0.1"},          {-1.5f, "-1.5"}, {1e-07f, "1e-07"}, {16777216.0f, "16777216"},
-        {1.0000001f, "1.0000001"}, {0.0f, "0"},    {-0.0f, "-0"},    {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {0.1f, "0.1"},
+        {-1.5f, "-1.5"},
+        {1e-07f, "1e-07"},
+        {16777216.0f, "16777216"},
+        {1.0000001f, "1.0000001"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
         {std::numeric_limits<float>::infinity(), "inf"},
     };
     for (const auto& [value, expected] : cases) {
