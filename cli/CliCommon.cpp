@@ -17,11 +17,12 @@ std::span<const Command> AllCommands() {
     return all;
 }
 
+int OpenExitStatus(c3d::OpenResult result) { return result == c3d::kOpenOk ? kExitOk : kExitOpenFailedBase + result; }
+
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
-    const int code = trial.OpenC3dFile(path);
-    if (code == c3d::kOpenOk) return kExitOk;
-    std::fprintf(io.err, "%s\n", c3d::OpenResultMessage(code));
-    return kExitOpenFailedBase + code;
+    const c3d::OpenResult code = trial.OpenC3dFile(path);
+    if (code != c3d::kOpenOk) std::fprintf(io.err, "%s\n", c3d::OpenResultMessage(code));
+    return OpenExitStatus(code);
 }
 
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,
@@ -33,7 +34,7 @@ int RunFileReport(Args args, std::size_t extraArgs, Io& io,
     const int status = report(trial, args.subspan(1), sink, io);
     if (!sink.Flush()) {
         std::fprintf(io.err, "Could not write the report.\n");
-        return 1;
+        return kExitNotWritten;
     }
     return status;
 }

@@ -14,10 +14,14 @@
 namespace cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitLookupFailed = 3;
+inline constexpr int kExitNotWritten = 1;  // a GCD file or the output
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitLookupFailed = 3;
 inline constexpr int kExitCancelled = 4;
 inline constexpr int kExitOpenFailedBase = 10;  // plus the open result code
+
+// kExitOk for a file that opened, else kExitOpenFailedBase plus the code.
+int OpenExitStatus(c3d::OpenResult result);
 
 struct Io {
     std::FILE* out = stdout;

@@ -11,7 +11,6 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kYesToAll = "--yes-to-all";
-constexpr int kExitNotWritten = 1;
 
 int Measures(Args args, Io& io) {
     return RunFileReport(args, 0, io, [](const c3d::modKelvane& trial, Args, text::ReportSink& out, Io&) {
@@ -64,9 +63,9 @@ int Gcd(Args args, Io& io) {
     };
     for (const std::string& path : files) {
         c3d::modKelvane trial;
-        if (const int code = trial.OpenC3dFile(path); code != c3d::kOpenOk) {
+        if (const c3d::OpenResult code = trial.OpenC3dFile(path); code != c3d::kOpenOk) {
             std::fprintf(io.err, "%s: %s\n", path.c_str(), c3d::OpenResultMessage(code));
-            fail(kExitOpenFailedBase + code);
+            fail(OpenExitStatus(code));
             continue;
         }
         if (const std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty()) {

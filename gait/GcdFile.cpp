@@ -65,7 +65,7 @@ GcdWriteResult PutFileInPlace(const std::string& fileName, const std::string& by
 
 std::span<const GcdCurveRow> GcdCurveTable() { return kCurveTable; }
 
-std::string GcdFileName(const std::string& c3dPath, int side, int number) {
+std::string GcdFileName(const std::string& c3dPath, c3d::SideCode side, int number) {
     const std::size_t n = c3dPath.size();
     const bool c3dEnding = n >= kC3dEnding.size() && text::Upper(c3dPath.substr(n - kC3dEnding.size())) == kC3dEnding;
     const std::string base = c3dEnding ? c3dPath.substr(0, n - kC3dEnding.size()) : c3dPath;

@@ -68,10 +68,10 @@ std::string AnalogDataRefusal(const c3d::modKelvane& trial, std::string_view lab
     return trial.AnalogLabelExists(label) ? "" : "analog label not found";
 }
 
-std::string_view EventTag(int32_t eventType, int32_t eventSide) {
-    if (eventType == c3d::kEventOther) return kNoTag;
-    const bool left = eventSide == c3d::kSideLeft;
-    if (eventType == c3d::kEventFootStrike) return left ? "Left  Foot Strike" : "Right Foot Strike";
+std::string_view EventTag(c3d::EventTypeCode eventType, c3d::SideCode eventSide) {
+    if (eventType == c3d::EventTypeCode::Other) return kNoTag;
+    const bool left = eventSide == c3d::SideCode::Left;
+    if (eventType == c3d::EventTypeCode::FootStrike) return left ? "Left  Foot Strike" : "Right Foot Strike";
     return left ? "Left  Foot Off   " : "Right Foot Off   ";
 }
 

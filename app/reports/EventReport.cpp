@@ -32,10 +32,10 @@ std::string StrideLine(const c3d::ValidStride& s, char separator) {
 
 }  // namespace
 
-std::string EventTypeName(int32_t type) {
+std::string EventTypeName(c3d::EventTypeCode type) {
     switch (type) {
-        case c3d::kEventFootStrike: return "Foot Strike";
-        case c3d::kEventFootOff: return "Foot Off";
+        case c3d::EventTypeCode::FootStrike: return "Foot Strike";
+        case c3d::EventTypeCode::FootOff: return "Foot Off";
         default: return "Other";
     }
 }

@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-std::string StrideHeading(int side, int number) {
+std::string StrideHeading(c3d::SideCode side, int number) {
     return gait::clsGcdCalcs::SideName(side) + " Side #" + std::to_string(number);
 }
 

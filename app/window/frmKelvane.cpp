@@ -132,7 +132,7 @@ void frmKelvane::LoadC3dFile() {
     tre->clear();
     for (QLineEdit* box : {txtGroup, txtParam, txtPointLabel, txtAnalogLabel}) box->clear();
 
-    const int code = trial_.OpenC3dFile(dialogs::gsOpenFileSpec);
+    const c3d::OpenResult code = trial_.OpenC3dFile(dialogs::gsOpenFileSpec);
     // "[*]" in a caption is Qt's mark for unsaved changes; doubled it shows as written.
     setWindowTitle(QFile::decodeName(CaptionAfterOpen(code, dialogs::gsOpenFileSpec).c_str()).replace("[*]", "[*][*]"));
     if (code != c3d::kOpenOk) {

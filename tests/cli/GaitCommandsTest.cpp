@@ -160,7 +160,7 @@ TEST(CliGait, GcdOnTheBundledSampleWritesOneFilePerValidStride) {
     EXPECT_EQ(run.out, CrLfLines(OutputLines(names)));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::vector<std::string> keys = CheckGcdLayout(names[i]);
-        const std::string knee = strides(i + 1).Side == c3d::kSideLeft ? "!LeftKneeFlexExt" : "!RightKneeFlexExt";
+        const std::string knee = strides(i + 1).Side == c3d::SideCode::Left ? "!LeftKneeFlexExt" : "!RightKneeFlexExt";
         EXPECT_NE(std::find(keys.begin(), keys.end(), knee), keys.end()) << names[i];
     }
 }
@@ -171,7 +171,7 @@ TEST(CliGait, EveryPublicFileGivesItsResultsOrRefusal) {
         const std::string path =
             dir.Write(std::filesystem::path(shared).filename(), testsupport::ReadFileBytes(shared));
         c3d::modKelvane trial;
-        const int code = trial.OpenC3dFile(path);
+        const c3d::OpenResult code = trial.OpenC3dFile(path);
         const auto measures = RunCli({"measures", path});
         const auto normalized = RunCli({"normalized", path, "LTOE"});
         const auto gcd = RunCli({"gcd", path});

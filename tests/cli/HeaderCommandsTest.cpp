@@ -49,7 +49,7 @@ TEST(CliHeader, UsageErrorsAndRefusals) {
 TEST(CliHeader, EveryPublicFileGivesItsReportOrRefusal) {
     for (const auto& path : testsupport::SharedDataFiles()) {
         c3d::modKelvane trial;
-        const int code = trial.OpenC3dFile(path);
+        const c3d::OpenResult code = trial.OpenC3dFile(path);
         for (const char* command : {"header", "param-header"}) {
             const auto r = RunCli({command, path});
             if (code == c3d::kOpenOk) {

@@ -101,7 +101,7 @@ TEST(CliListing, EveryPublicFileGivesEachListingOrItsRefusal) {
     files.push_back(std::string(KELVANE_SAMPLES) + "/walk_sample.c3d");
     for (const auto& path : files) {
         c3d::modKelvane trial;
-        const int code = trial.OpenC3dFile(path);
+        const c3d::OpenResult code = trial.OpenC3dFile(path);
         const bool hasAnalog = code == c3d::kOpenOk && trial.AnalogLabels().Count() > 0;
         const std::string pointLabel = code == c3d::kOpenOk ? trial.PointLabels()(1) : "x";
         const std::string analogLabel = hasAnalog ? trial.AnalogLabels()(1) : "x";
