@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
+#include "cli/TerminalMessageBox.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
     const std::vector<std::string> args(argv + 1, argv + argc);
     cli::Io io;
+    io.askOnIn = cli::IsTerminal(io.in);
+    io.progressOnErr = cli::IsTerminal(io.err);
     return cli::Dispatch(args, io);
 }

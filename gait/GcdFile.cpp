@@ -92,8 +92,8 @@ GcdWriteResult clsGcdCalcs::WriteGcdFile(const std::string& fileName, int stride
                                          char sideLetter) {
     text::StringSink file;
     for (const char* line : {"#!DST-0.1 GCD Tarnwick PhD 1.00", "$Gender", "NotSpecified", "$Age"})
-        file.WriteOutput(line);
-    file.WriteOutput(text::PatternText(0.0, "#0.00", kGcdDecimalSeparator));
+        file.WriteLine(line);
+    file.WriteLine(text::PatternText(0.0, "#0.00", kGcdDecimalSeparator));
 
     const StrideMeasures m = GetStrideMeasures(strideIndex);
     const std::pair<const char*, float> values[] = {
@@ -110,11 +110,11 @@ GcdWriteResult clsGcdCalcs::WriteGcdFile(const std::string& fileName, int stride
         {"Speed", m.Speed},
     };
     for (const auto& [key, value] : values) {
-        file.WriteOutput(keyPrefix + key);
-        file.WriteOutput(ValueText(value));
+        file.WriteLine(keyPrefix + key);
+        file.WriteLine(ValueText(value));
     }
-    file.WriteOutput("!VideoRate");
-    file.WriteOutput(ValueText(m.VideoRate));
+    file.WriteLine("!VideoRate");
+    file.WriteLine(ValueText(m.VideoRate));
 
     const int axis = m.ProgressionAxis;
     const int other = axis % 2 + 1;
@@ -135,9 +135,9 @@ void clsGcdCalcs::WriteCurveSections(text::ReportSink& file, int strideIndex, co
     const int components[] = {firstComponent, secondComponent, thirdComponent};
     for (std::size_t column = 0; column < row.Keys.size(); ++column) {
         if (row.Keys[column].empty()) continue;
-        file.WriteOutput(keyPrefix + std::string(row.Keys[column]));
+        file.WriteLine(keyPrefix + std::string(row.Keys[column]));
         for (const NormalizedSample& sample : curve)
-            file.WriteOutput(ValueText(
+            file.WriteLine(ValueText(
                 static_cast<float>(static_cast<double>(GetComponent(sample, components[column])) * row.Factor)));
     }
 }

@@ -61,8 +61,8 @@ class OutputFile {
 class ProgressLines final : public text::ReportSink {
   public:
     explicit ProgressLines(platform::qt::PaneSink& pane) : pane_(pane) {}
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override {
-        pane_.WriteOutput(text, noLineEnd);
+    void WritePiece(std::string_view piece) override {
+        pane_.WritePiece(piece);
         pane_.Flush();
     }
 

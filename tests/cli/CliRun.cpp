@@ -17,9 +17,10 @@ std::string Drain(std::FILE* stream) {
 }
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args) {
-    // An empty input that is no terminal: no command waits for an answer.
-    cli::Io io{std::tmpfile(), std::tmpfile(), std::tmpfile()};
+CliResult RunCli(const std::vector<std::string>& args, const CliTerminal& terminal) {
+    cli::Io io{std::tmpfile(), std::tmpfile(), std::tmpfile(), terminal.answersOnIn, terminal.progressOnErr};
+    std::fputs(terminal.typed.c_str(), io.in);
+    std::rewind(io.in);
     CliResult result;
     result.status = cli::Dispatch(args, io);
     result.out = Drain(io.out);
