@@ -64,7 +64,7 @@ void PrintHelp(std::FILE* stream) {
 std::span<const Command> AllCommands() {
     static const std::vector<Command> all = [] {
         std::vector<Command> commands;
-        for (auto group : {HeaderCommands(), ListingCommands(), GaitCommands()})
+        for (auto group : {HeaderCommands(), ListingCommands(), GaitCommands(), PlotCommands()})
             commands.insert(commands.end(), group.begin(), group.end());
         return commands;
     }();
