@@ -49,6 +49,7 @@ std::span<const Command> AllCommands();
 std::span<const Command> HeaderCommands();
 std::span<const Command> ListingCommands();
 std::span<const Command> GaitCommands();
+std::span<const Command> CsvCommands();
 // Empty in a build without Qt.
 std::span<const Command> PlotCommands();
 
