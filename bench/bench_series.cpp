@@ -63,7 +63,8 @@ c3dwriter::C3dWriter LargeTrial() {
     w.points.reserve(static_cast<std::size_t>(kFrames) * kPoints * 4);
     for (int f = 0; f < kFrames; ++f)
         for (int p = 0; p < kPoints; ++p)
-            for (float v : {1000.0f + p + 0.013f * f, 0.5f * p, 900.0f + static_cast<float>(f % 97), 0.0f})
+            for (float v : {1000.0f + static_cast<float>(p) + 0.013f * static_cast<float>(f),
+                            0.5f * static_cast<float>(p), 900.0f + static_cast<float>(f % 97), 0.0f})
                 w.points.push_back(v);
     w.analog.reserve(static_cast<std::size_t>(kFrames) * kSamples * kChannels);
     for (int f = 0; f < kFrames; ++f)
@@ -77,7 +78,8 @@ c3dwriter::C3dWriter LargeTrial() {
     static constexpr const char* kCycle[][2] = {
         {"Left", "Foot Strike"}, {"Right", "Foot Off"}, {"Right", "Foot Strike"}, {"Left", "Foot Off"}};
     std::vector<c3dwriter::TrialEvent> events;
-    for (int i = 0; i < 240; ++i) events.push_back({kCycle[i % 4][0], kCycle[i % 4][1], 1.0f + 0.5f * i});
+    for (int i = 0; i < 240; ++i)
+        events.push_back({kCycle[i % 4][0], kCycle[i % 4][1], 1.0f + 0.5f * static_cast<float>(i)});
     w.AddEvents(events);
     return w;
 }
@@ -211,8 +213,8 @@ void Bench(const std::string& path) {
     std::printf("  one point series, all frames     %8.2f ms\n", series * 1e3);
     std::printf("  copy of its bytes from a mapping %8.2f ms   series / copy  = %.2f\n", gatherSeconds * 1e3,
                 series / gatherSeconds);
-    std::printf("  fread of the %6.1f MB it spans  %8.2f ms   series / fread = %.2f\n", spanBytes / 1e6,
-                freadSeconds * 1e3, series / freadSeconds);
+    std::printf("  fread of the %6.1f MB it spans  %8.2f ms   series / fread = %.2f\n",
+                static_cast<double>(spanBytes) / 1e6, freadSeconds * 1e3, series / freadSeconds);
 
     const auto out = std::filesystem::temp_directory_path() / "kelvane_bench_series_report.txt";
     const auto report = [&](const char* name, int64_t rows, const std::function<void(text::ReportSink&)>& write) {
