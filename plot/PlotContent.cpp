@@ -33,8 +33,10 @@ PictureLayout LayoutFor(const PlotContent& content, QSize size) {
 
 std::vector<PanelFrame> PaintPlot(QPainter& painter, const QRectF& area, const PlotContent& content, XView view,
                                   int page) {
-    if (const auto* series = std::get_if<TimeSeriesModel>(&content)) return PaintTimeSeries(painter, area, *series, view);
-    if (const auto* curves = std::get_if<NormalizedModel>(&content)) return PaintNormalized(painter, area, *curves, view);
+    if (const auto* series = std::get_if<TimeSeriesModel>(&content))
+        return PaintTimeSeries(painter, area, *series, view);
+    if (const auto* curves = std::get_if<NormalizedModel>(&content))
+        return PaintNormalized(painter, area, *curves, view);
     const double scale = std::min(area.width() / kReportPage.width(), area.height() / kReportPage.height());
     painter.save();
     painter.fillRect(area, Qt::white);
