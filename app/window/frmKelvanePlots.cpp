@@ -15,8 +15,7 @@ QString PlotTitle(const plot::PlotRequest& request, const std::string& path) {
     const QString file = QString::fromLocal8Bit(path.c_str()).section('/', -1);
     switch (request.Kind) {
         case plot::PlotKind::OverTime: return QString::fromLatin1(request.Label.c_str()) + " - " + file;
-        case plot::PlotKind::Normalized:
-            return QString::fromLatin1(request.Label.c_str()) + " per stride - " + file;
+        case plot::PlotKind::Normalized: return QString::fromLatin1(request.Label.c_str()) + " per stride - " + file;
         case plot::PlotKind::Report: break;
     }
     return "Gait report - " + file;

@@ -96,8 +96,8 @@ void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
     }
     const double x = frame->XFromDevice(event->position().x());
     const double y = frame->YFromDevice(event->position().y());
-    const QString where = cycle_ ? QStringLiteral("%1 % cycle").arg(x, 0, 'f', 1)
-                                 : QStringLiteral("%1 s").arg(x, 0, 'f', 3);
+    const QString where =
+        cycle_ ? QStringLiteral("%1 % cycle").arg(x, 0, 'f', 1) : QStringLiteral("%1 s").arg(x, 0, 'f', 3);
     emit ReadOut(where + QStringLiteral("    ") + ValueText(y) + (unit_.isEmpty() ? QString() : " " + unit_));
 }
 
@@ -133,15 +133,16 @@ bool PlotWindow::SaveTo(const std::string& path, std::string* reason) {
 
 void PlotWindow::Save() {
     QString filter;
-    QString path = QFileDialog::getSaveFileName(this, tr("Save picture"), windowTitle(),
-                                                tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
-                                                &filter);
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Save picture"), windowTitle(),
+                                     tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
     if (path.isEmpty()) return;
     if (FormatOfPath(path.toStdString()) == PictureFormat::Unknown)
         path += filter.startsWith("SVG") ? ".svg" : filter.startsWith("PDF") ? ".pdf" : ".png";
     std::string reason;
     if (!SaveTo(path.toLocal8Bit().toStdString(), &reason))
-        QMessageBox::warning(this, windowTitle(), tr("Could not write %1: %2").arg(path, QString::fromStdString(reason)));
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Could not write %1: %2").arg(path, QString::fromStdString(reason)));
 }
 
 }  // namespace plot
