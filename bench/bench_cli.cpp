@@ -47,7 +47,8 @@ double RunSeconds(const std::vector<std::string>& args) {
 }
 
 // setUp runs before each run, untimed.
-double Median(const std::vector<std::string>& args, int runs, const std::function<void()>& setUp = [] {}) {
+double Median(
+    const std::vector<std::string>& args, int runs, const std::function<void()>& setUp = [] {}) {
     setUp();
     RunSeconds(args);  // warms the page cache
     std::vector<double> seconds;
@@ -93,8 +94,7 @@ int main(int argc, char** argv) {
     const std::string large = bench::LargeTrialFile();
     constexpr int kRuns = 11;
     constexpr double kAnalogRows = 30000.0 * 10;
-    std::printf("kelvane-cli, whole process, median of %d runs, files in the page cache, stdout to /dev/null\n",
-                kRuns);
+    std::printf("kelvane-cli, whole process, median of %d runs, files in the page cache, stdout to /dev/null\n", kRuns);
     const double analog = Median({"analog", large, "A64"}, kRuns);
     std::printf("  analog report, one channel, 173 MB trial    %8.1f ms\n", analog * 1e3);
     const double points = Median({"points", large, "M200"}, kRuns);
@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
 
     const std::string folder = TreadmillFolder(data);
     constexpr int kGcdRuns = 3;
-    std::printf("gcd on 100 copies of the treadmill trial (11,200 GCD files), median of %d runs\n",
-                kGcdRuns);
+    std::printf("gcd on 100 copies of the treadmill trial (11,200 GCD files), median of %d runs\n", kGcdRuns);
     const auto fresh = [&folder] { RemoveGcdFiles(folder); };
     const double one = Median({"gcd", "--quiet", "-j", "1", folder}, kGcdRuns, fresh);
     std::printf("  -j 1                                        %8.2f s\n", one);
