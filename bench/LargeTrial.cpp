@@ -30,7 +30,8 @@ c3dwriter::C3dWriter LargeTrial() {
     w.points.reserve(static_cast<std::size_t>(kFrames) * kPoints * 4);
     for (int f = 0; f < kFrames; ++f)
         for (int p = 0; p < kPoints; ++p)
-            for (float v : {1000.0f + p + 0.013f * f, 0.5f * p, 900.0f + static_cast<float>(f % 97), 0.0f})
+            for (float v : {1000.0f + static_cast<float>(p) + 0.013f * static_cast<float>(f),
+                            0.5f * static_cast<float>(p), 900.0f + static_cast<float>(f % 97), 0.0f})
                 w.points.push_back(v);
     w.analog.reserve(static_cast<std::size_t>(kFrames) * kSamples * kChannels);
     for (int f = 0; f < kFrames; ++f)
@@ -44,7 +45,8 @@ c3dwriter::C3dWriter LargeTrial() {
     static constexpr const char* kCycle[][2] = {
         {"Left", "Foot Strike"}, {"Right", "Foot Off"}, {"Right", "Foot Strike"}, {"Left", "Foot Off"}};
     std::vector<c3dwriter::TrialEvent> events;
-    for (int i = 0; i < 240; ++i) events.push_back({kCycle[i % 4][0], kCycle[i % 4][1], 1.0f + 0.5f * i});
+    for (int i = 0; i < 240; ++i)
+        events.push_back({kCycle[i % 4][0], kCycle[i % 4][1], 1.0f + 0.5f * static_cast<float>(i)});
     w.AddEvents(events);
     return w;
 }
