@@ -8,25 +8,31 @@
 
 #include "app/window/StartupActions.h"
 #include "app/window/frmKelvane.h"
-#include "platform/qt/PlainMessage.h"
+#include "dialogs/Unattended.h"
+#include "dialogs/qt/PlainMessage.h"
 #include "startup/modAllPurpose.h"
 
 namespace {
 
 // Runs before the window exists; false ends the program at once.
 bool Form_Initialize(const std::vector<std::string>& arguments) {
-    return startup::CheckDependencies(
-        [](std::string_view message) { platform::qt::ShowPlainMessage(nullptr, message); }, arguments);
+    return startup::CheckDependencies([](std::string_view message) { dialogs::ShowPlainMessage(nullptr, message); },
+                                      arguments);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);  // takes out the arguments Qt knows
-    std::setlocale(LC_NUMERIC, "");        // the decimal separator follows the user's locale
+    // The command line is the file's path and nothing else: Qt gets only the
+    // program's name, so that none of its own options (-reverse, -style ...)
+    // is taken out of the path.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (!Form_Initialize(arguments)) return 0;
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
     const app::StartupActions actions = app::StartupActions::FromEnvironment();
+    dialogs::SetUnattendedAnswer(actions.UnattendedAnswer());
+    if (!Form_Initialize(arguments)) return 0;
     app::frmKelvane window;
     window.Form_Load(arguments);
     window.show();

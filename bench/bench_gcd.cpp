@@ -112,9 +112,7 @@ void Measure(const std::filesystem::path& folder, int frames) {
     for (int i = 1; i <= kSampled && i <= strides; ++i) {
         gait::TrialSplines perStride(trial);
         gait::clsGcdCalcs oneStride(perStride);
-        std::string name;
-        bool cancelled = false;
-        oneStride.WriteStrideGcdFile(noQuestions, nullptr, i, yesToAll, cancelled, name);
+        oneStride.WriteStrideGcdFile(i, oneStride.StrideGcdFileName(i));
     }
     const double refit = Seconds(start) / kSampled;
 

@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "app/window/frmKelvane.h"
+#include "bench/PaneLines.h"
 #include "platform/qt/PaneSink.h"
 #include "platform/qt/ReportPane.h"
 #include "tools/c3dwriter/C3dWriter.h"
 
 namespace {
 
-constexpr int kLines = 300000;
+constexpr int kLines = bench::kPaneLines;
 constexpr int kRounds = 5;
 
 double Seconds(const std::chrono::steady_clock::time_point& since) {
@@ -34,20 +35,6 @@ double Median(Run run) {
     for (int i = 0; i < kRounds; ++i) times.push_back(run());
     std::sort(times.begin(), times.end());
     return times[kRounds / 2];
-}
-
-// Rows shaped like the tagged analog report's.
-std::vector<std::string> ReportLines() {
-    std::vector<std::string> lines;
-    lines.reserve(kLines);
-    char row[96];
-    for (int i = 0; i < kLines; ++i) {
-        std::snprintf(row, sizeof row, "%s  %03d  %04d  %08.5f  %.8f",
-                      i % 10 ? "                 " : "Left  Foot Strike", i / 10 + 1, i + 1, i / 10 * 0.01,
-                      (i % 97) * 0.0123456789);
-        lines.emplace_back(row);
-    }
-    return lines;
 }
 
 // The trial of the window run: one analog channel, 10 samples a frame.
@@ -72,7 +59,7 @@ std::string WriteTrial(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
-    const std::vector<std::string> lines = ReportLines();
+    const std::vector<std::string> lines = bench::PaneReportLines();
 
     platform::qt::ReportPane pane;
     pane.resize(505, 761);

@@ -1,6 +1,5 @@
 #include "cli/TerminalMessageBox.h"
 
-#include <algorithm>
 #include <string>
 
 #include <unistd.h>
@@ -27,17 +26,18 @@ bool IsTerminal(std::FILE* stream) { return ::isatty(::fileno(stream)) == 1; }
 int TerminalMessageBox::Show(const dialogs::MsgBoxRequest& request, bool& timedOut) {
     timedOut = false;
     const std::vector<int> results = dialogs::ButtonResults(request.buttons);
-    const std::size_t count = std::min(results.size(), request.captions.size());
-    if (!interactive_ || count == 0) return dialogs::kResultCancel;
+    const std::vector<std::string> captions = dialogs::ShownCaptions(request);
+    const std::size_t count = results.size();
+    if (!interactive_) return dialogs::kResultCancel;
     std::fprintf(out_, "%s\n%s\n", request.title.c_str(), request.prompt.c_str());
     for (std::string answer;;) {
-        for (std::size_t k = 0; k < count; ++k) std::fprintf(out_, "  %zu) %s", k + 1, request.captions[k].c_str());
+        for (std::size_t k = 0; k < count; ++k) std::fprintf(out_, "  %zu) %s", k + 1, captions[k].c_str());
         std::fprintf(out_, "\n? ");
         std::fflush(out_);
         if (!ReadLine(in_, answer)) return dialogs::kResultCancel;
         const std::string key = text::NameKey(answer);
         for (std::size_t k = 0; k < count; ++k)
-            if (key == std::to_string(k + 1) || key == text::NameKey(request.captions[k])) return results[k];
+            if (key == std::to_string(k + 1) || key == text::NameKey(captions[k])) return results[k];
     }
 }
 

@@ -11,7 +11,8 @@
 namespace dialogs {
 
 // Button sets: 0 OK; 1 OK, Cancel; 2 Abort, Retry, Ignore; 3 Yes, No, Cancel;
-// 4 Yes, No; 5 Retry, Cancel.
+// 4 Yes, No; 5 Retry, Cancel; 6 Cancel, Try Again, Continue. The caller's
+// captions replace those of sets 0 to 5 only.
 inline constexpr int kButtonsYesNoCancel = 3;
 inline constexpr int kIconQuestion = 32;
 
@@ -25,6 +26,8 @@ enum BoxResult : int {
     kResultIgnore = 5,
     kResultYes = 6,
     kResultNo = 7,
+    kResultTryAgain = 10,
+    kResultContinue = 11,
 };
 
 struct MsgBoxRequest {
@@ -33,7 +36,7 @@ struct MsgBoxRequest {
     int options = 0;
     std::string title;
     std::string prompt;
-    std::vector<std::string> captions;  // the captions of the set's buttons, in button order
+    std::vector<std::string> captions;  // the caller's captions of the set's buttons, in button order
     int timeoutMs = 0;                  // 0: none
 };
 
@@ -47,6 +50,9 @@ class MessageBoxService {
 
 // Control identifiers (system results) of the buttons of a set, in order.
 std::vector<int> ButtonResults(int buttons);
+// The captions the box shows, in button order: the caller's where it gives
+// them, else the system's own.
+std::vector<std::string> ShownCaptions(const MsgBoxRequest& request);
 
 // Maps the result of a closed box to the caption the caller gets back: the
 // caption of the pressed button of the set.

@@ -75,29 +75,17 @@ std::string GcdFileName(const std::string& c3dPath, int side, int number) {
 
 bool clsGcdCalcs::FileExists(const std::string& path) {
     std::error_code ec;
-    const auto status = std::filesystem::status(platform::Utf8Path(path), ec);
+    const auto status = std::filesystem::symlink_status(platform::Utf8Path(path), ec);
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-GcdWriteResult clsGcdCalcs::WriteStrideGcdFile(dialogs::MessageBoxService& boxes, void* owner, int strideIndex,
-                                               bool& yesToAll, bool& cancelled, std::string& fileName) {
+std::string clsGcdCalcs::StrideGcdFileName(int strideIndex) const {
     const c3d::ValidStride& s = Stride(strideIndex);
-    const std::string side = SideName(s.Side);
-    fileName = GcdFileName(Trial().Trial().OpenC3dFileSpec, s.Side, s.Number);
-    if (!yesToAll && FileExists(fileName)) {
-        int noTimeOut = 0;
-        const std::string answer = dialogs::MsgBoxPlus(
-            boxes, owner, dialogs::kButtonsYesNoCancel, "Writing GCD file",
-            "The GCD file named '" + fileName +
-                "' already exists.  Other GCD files for other cycles or the other limb may also exist.  Do you wish "
-                "to overwrite this file or all these files?",
-            dialogs::kIconQuestion, "Yes", "Yes to All", "Cancel", noTimeOut);
-        if (answer == "Yes to All") yesToAll = true;
-        if (answer == "Cancel") {
-            cancelled = true;
-            return {false, ""};
-        }
-    }
+    return GcdFileName(Trial().Trial().OpenC3dFileSpec, s.Side, s.Number);
+}
+
+GcdWriteResult clsGcdCalcs::WriteStrideGcdFile(int strideIndex, const std::string& fileName) {
+    const std::string side = SideName(Stride(strideIndex).Side);
     return WriteGcdFile(fileName, strideIndex, "!" + side, side[0]);
 }
 

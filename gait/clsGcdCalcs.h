@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "c3d/OneBased.h"
-#include "dialogs/MsgBoxPlus.h"
 #include "gait/TrialSplines.h"
 #include "text/ReportSink.h"
 
@@ -84,11 +83,11 @@ class clsGcdCalcs {
     // are near zero.
     bool KneeMomentIsValid(int strideIndex);
 
-    // Names the stride's file (fileName is set even on cancel), asks before
-    // replacing an existing file unless yesToAll, and writes it. The flags
-    // live for the whole command; Cancel sets cancelled and writes nothing.
-    GcdWriteResult WriteStrideGcdFile(dialogs::MessageBoxService& boxes, void* owner, int strideIndex, bool& yesToAll,
-                                      bool& cancelled, std::string& fileName);
+    // The GCD file of the stride, beside the trial's file.
+    std::string StrideGcdFileName(int strideIndex) const;
+    // Writes the stride's file under the name, replacing an existing file;
+    // whether to replace one is the caller's question.
+    GcdWriteResult WriteStrideGcdFile(int strideIndex, const std::string& fileName);
 
     // 51 zero samples when the label is not a point of the trial.
     NormalizedCurve GetNormalizedCurve(std::string_view label, int strideIndex);
@@ -104,7 +103,8 @@ class clsGcdCalcs {
                             int firstComponent, int secondComponent, int thirdComponent, const GcdCurveRow& row);
 
     static float GetComponent(const NormalizedSample& sample, int component);
-    // An existing entry that is not a folder.
+    // An existing entry that is not a folder; a symbolic link counts as one,
+    // whatever it points to, since writing the file replaces the link.
     static bool FileExists(const std::string& path);
     static std::string SideName(int side);
 

@@ -72,18 +72,38 @@ std::string GcdFilesRefusal(const c3d::modKelvane& trial) {
     return trial.Trial().Events.ValidStrideCount == 0 ? "No valid stride events were found." : "";
 }
 
+namespace {
+
+enum class Overwrite { Yes, Cancel };
+
+// Asks before an existing file is replaced, unless "Yes to All" was answered
+// earlier in the run; the answer then holds for every later file.
+Overwrite AskOverwrite(dialogs::MessageBoxService& boxes, void* owner, const std::string& fileName, bool& yesToAll) {
+    if (yesToAll || !gait::clsGcdCalcs::FileExists(fileName)) return Overwrite::Yes;
+    int noTimeOut = 0;
+    const std::string answer = dialogs::MsgBoxPlus(
+        boxes, owner, dialogs::kButtonsYesNoCancel, "Writing GCD file",
+        "The GCD file named '" + fileName +
+            "' already exists.  Other GCD files for other cycles or the other limb may also exist.  Do you wish "
+            "to overwrite this file or all these files?",
+        dialogs::kIconQuestion, "Yes", "Yes to All", "Cancel", noTimeOut);
+    if (answer == "Yes to All") yesToAll = true;
+    return answer == "Cancel" ? Overwrite::Cancel : Overwrite::Yes;
+}
+
+}  // namespace
+
 GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService& boxes, void* owner, bool& yesToAll,
                            text::ReportSink& pane) {
     GcdRunResult run;
-    bool cancelled = false;
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-        std::string fileName;
-        const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(boxes, owner, i, yesToAll, cancelled, fileName);
-        if (cancelled) {
+        const std::string fileName = calcs.StrideGcdFileName(i);
+        if (AskOverwrite(boxes, owner, fileName, yesToAll) == Overwrite::Cancel) {
             pane.WriteOutput("Cancelled.");
             run.Cancelled = true;
             return run;
         }
+        const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(i, fileName);
         if (result.Written) {
             ++run.Written;
             pane.WriteOutput("Output: " + fileName);

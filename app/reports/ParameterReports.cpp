@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/reports/ParamOutline.h"
 #include "text/NumberText.h"
 #include "text/Strings.h"
 #include "text/WholeText.h"
@@ -14,25 +15,9 @@ namespace {
 
 constexpr std::size_t kIndexLabelWidth = 30;
 
-// The groups in file order and, for each group number, the positions of its
-// parameters in file order, wherever they stand: one walk serves every group.
-struct SectionOutline {
-    std::vector<c3d::ParamRecord> groups;
-    std::array<std::vector<int32_t>, 256> parameters;
-};
-
-SectionOutline OutlineSection(const c3d::modKelvane& trial) {
-    SectionOutline outline;
-    trial.WalkParamSection(true, [&outline](c3d::ParamRecord& record, int32_t position) {
-        if (record.Kind == c3d::kKindParameter) outline.parameters[record.GroupNumber].push_back(position);
-        if (record.Kind == c3d::kKindGroup) outline.groups.push_back(std::move(record));
-        return true;
-    });
-    return outline;
-}
-
-void PrintParameters(const c3d::modKelvane& trial, const std::vector<int32_t>& positions, text::ReportSink& out) {
-    for (int32_t at : positions) PrintParamRecord(trial.ReadParamRecord(at), out);
+void PrintParameters(const c3d::modKelvane& trial, const OutlineGroup& group, text::ReportSink& out) {
+    for (const OutlineParameter& parameter : group.Parameters)
+        PrintParamRecord(trial.ReadParamRecord(parameter.Position), out);
 }
 
 // One line per value, the last index changing fastest. The values are stored
@@ -89,10 +74,9 @@ void WriteAllGroups(const c3d::modKelvane& trial, text::ReportSink& out) {
 }
 
 void WriteAllGroupsAndAllParams(const c3d::modKelvane& trial, text::ReportSink& out) {
-    const SectionOutline outline = OutlineSection(trial);
-    for (const c3d::ParamRecord& group : outline.groups) {
-        PrintParamRecord(group, out);
-        PrintParameters(trial, outline.parameters[group.GroupNumber], out);
+    for (const OutlineGroup& group : BuildParamOutline(trial)) {
+        PrintParamRecord(group.Record, out);
+        PrintParameters(trial, group, out);
     }
     out.WriteOutput("");
 }
@@ -124,7 +108,11 @@ void WriteMatchingGroupAndAllParams(const c3d::modKelvane& trial, const GroupLoo
     if (!lookup.Refusal.empty()) return;
     const c3d::ParamRecord& group = lookup.Records.Group;
     PrintParamRecord(group, out);
-    PrintParameters(trial, OutlineSection(trial).parameters[group.GroupNumber], out);
+    for (const OutlineGroup& listed : BuildParamOutline(trial)) {
+        if (listed.Record.GroupNumber != group.GroupNumber) continue;
+        PrintParameters(trial, listed, out);
+        break;
+    }
 }
 
 void WriteMatchingGroupAndMatchingParam(const GroupLookup& lookup, text::ReportSink& out) {

@@ -2,31 +2,20 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/window/frmKelvane.h"
 
 namespace app {
 
-namespace {
-std::string Setting(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-}  // namespace
-
-StartupActions StartupActions::FromEnvironment() {
-    StartupActions actions;
-    actions.click = Setting("KELVANE_CLICK");
-    actions.screenshot = Setting("KELVANE_SCREENSHOT");
-    actions.quitAfterLoad = Setting("KELVANE_QUIT_AFTER_LOAD") == "1";
-    return actions;
-}
-
 bool StartupActions::Run(frmKelvane& window) const {
     bool ok = true;
+    for (const auto& [name, text] : boxes) {
+        if (auto* box = window.findChild<QLineEdit*>(QString::fromStdString(name)))
+            box->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    }
     if (!click.empty()) {
         if (auto* button = window.findChild<QAbstractButton*>(QString::fromStdString(click)))
             button->click();

@@ -1,20 +1,33 @@
 #pragma once
-// Settings for tests and for looking at the window, read once at start-up:
-// KELVANE_CLICK=<button name> clicks that button once after Form_Load,
+// Settings for scripted runs and for looking at the window, read once at
+// start-up:
+// KELVANE_GROUP, KELVANE_PARAM, KELVANE_POINT_LABEL, KELVANE_ANALOG_LABEL
+//   fill the four name boxes after Form_Load,
+// KELVANE_CLICK=<button name> then clicks that button once,
 // KELVANE_SCREENSHOT=FILE.png then saves a picture of the window,
-// KELVANE_QUIT_AFTER_LOAD=1 then closes the window as cmdExit does.
+// KELVANE_QUIT_AFTER_LOAD=1 then closes the window as cmdExit does; in such
+//   a run no box waits: each is answered by its default button, or by the
+//   button KELVANE_ANSWER=<caption> names, and its text goes to stderr.
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app {
 
 class frmKelvane;
 
 struct StartupActions {
+    // (box name, text) for each box to fill, in the window's order.
+    std::vector<std::pair<std::string, std::string>> boxes;
     std::string click;
     std::string screenshot;
     bool quitAfterLoad = false;
+    std::string answer;
 
     static StartupActions FromEnvironment();
+    // The answer every box gets in this run; nullopt when boxes wait for a person.
+    std::optional<std::string> UnattendedAnswer() const;
     // Returns false when a setting could not be carried out (told on stderr).
     bool Run(frmKelvane& window) const;
 };

@@ -16,10 +16,10 @@
 #include "app/reports/ParameterReports.h"
 #include "app/window/CommandLine.h"
 #include "dialogs/qt/OpenFileDialog.h"
+#include "dialogs/qt/PlainMessage.h"
 #include "dialogs/qt/QtMessageBox.h"
 #include "gait/TrialSplines.h"
 #include "platform/DesktopFolder.h"
-#include "platform/qt/PlainMessage.h"
 #include "platform/qt/ReportPane.h"
 
 namespace app {
@@ -73,7 +73,7 @@ class ProgressLines final : public text::ReportSink {
 }  // namespace
 
 frmKelvane::frmKelvane(QWidget* parent) : QWidget(parent) {
-    setWindowTitle("Kelvane");
+    setWindowTitle(kDesignCaption);
     BuildControls();
     pane_ = std::make_unique<platform::qt::PaneSink>(*txt);
 }
@@ -133,18 +133,19 @@ void frmKelvane::LoadC3dFile() {
     for (QLineEdit* box : {txtGroup, txtParam, txtPointLabel, txtAnalogLabel}) box->clear();
 
     const int code = trial_.OpenC3dFile(dialogs::gsOpenFileSpec);
+    // "[*]" in a caption is Qt's mark for unsaved changes; doubled it shows as written.
+    setWindowTitle(QFile::decodeName(CaptionAfterOpen(code, dialogs::gsOpenFileSpec).c_str()).replace("[*]", "[*][*]"));
     if (code != c3d::kOpenOk) {
-        platform::qt::ShowPlainMessage(this, c3d::OpenResultMessage(code));
+        dialogs::ShowPlainMessage(this, c3d::OpenResultMessage(code));
         return;
     }
-    setWindowTitle(QFile::decodeName(dialogs::gsOpenFileSpec.c_str()));
     mbFileIsOpen = true;
     FillTree();
 }
 
 bool frmKelvane::CheckFileOpen() {
     if (mbFileIsOpen) return true;
-    platform::qt::ShowPlainMessage(this, kNotOpenMessage);
+    dialogs::ShowPlainMessage(this, kNotOpenMessage);
     return false;
 }
 
@@ -160,7 +161,7 @@ void frmKelvane::ReportFrame(const std::function<void(text::ReportSink&)>& repor
     }
     pane_->Flush();
     if (file && !file->Close())
-        platform::qt::ShowPlainMessage(this, "The output file " + msOutputFileSpec + " could not be written.");
+        dialogs::ShowPlainMessage(this, "The output file " + msOutputFileSpec + " could not be written.");
 }
 
 void frmKelvane::ShowInPane(const std::string& message) { pane_->SetText(message); }
@@ -253,7 +254,7 @@ void frmKelvane::cmdShowNormalized_Click() {
 void frmKelvane::cmdWriteGcdFiles_Click() {
     if (!CheckFileOpen()) return;
     if (const std::string refused = GcdFilesRefusal(trial_); !refused.empty()) {
-        platform::qt::ShowPlainMessage(this, refused);
+        dialogs::ShowPlainMessage(this, refused);
         return ShowInPane(refused);
     }
     // Progress goes to the pane only, whatever chkOut says.

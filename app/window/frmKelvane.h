@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/WindowDecisions.h"
 #include "c3d/modKelvane.h"
 #include "platform/qt/PaneSink.h"
 #include "text/ReportSink.h"
@@ -69,9 +70,6 @@ class frmKelvane : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // The command a tree node stands for when it is double-clicked.
-    enum class NodeCommand { None, GroupAndAllParams, GroupAndParam, PointData, AnalogData };
-
     void BuildControls();
     void Form_Resize();
     void Form_Unload();

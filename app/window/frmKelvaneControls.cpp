@@ -2,6 +2,7 @@
 // converted with the screen's logical dpi.
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,8 @@ constexpr int kDesignWidth = 14355;
 constexpr int kDesignHeight = 11535;
 constexpr double kWindowFontPoints = 8.25;
 constexpr double kPanePoints = 9;
+// Label2, one line in bold.
+constexpr const char* kCredit = "Kelvane: C3D gait reports";
 
 struct Place {
     int left, top, width, height;
@@ -110,6 +113,21 @@ constexpr int kLineLeft = 3420;
 constexpr int kLineRight = 6720;
 constexpr int kLinePixels = 3;
 
+// Return and Enter press the focused button, as Space does.
+class ReturnPresses final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (!key->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
 // A label shows "&&" as it stands, where the caption means one "&"; a run
 // of blanks in a caption is where it wraps onto its next line.
 QStringList LabelLines(const char* caption) {
@@ -134,12 +152,11 @@ void frmKelvane::BuildControls() {
         widget.setGeometry(Px(p.left), Px(p.top), Px(p.width), Px(p.height));
     };
 
-    tre = new QTreeWidget(this);
+    tre = new platform::qt::BrowseTree(
+        this, [this] { tre_Click(); }, [this] { tre_DblClick(); });
     tre->setObjectName("tre");
     place(*tre, {60, 480, 3375, 10995});
     platform::qt::SetUpTree(*tre);
-    connect(tre, &QTreeWidget::itemClicked, this, [this] { tre_Click(); });
-    connect(tre, &QTreeWidget::itemDoubleClicked, this, [this] { tre_DblClick(); });
 
     for (const LabelRow& row : kLabels) {
         auto* label = new QLabel(this);
@@ -149,8 +166,10 @@ void frmKelvane::BuildControls() {
         label->setAlignment(row.index == 6 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
     }
 
+    auto* returnPresses = new ReturnPresses(this);
     for (const ButtonRow& row : kButtons) {
         auto* button = new QPushButton(this);
+        button->installEventFilter(returnPresses);
         button->setObjectName(row.name);
         place(*button, row.place);
         button->setText(WrapCaption(row.caption, button->fontMetrics(), button->width() - Px(120)));
@@ -170,8 +189,10 @@ void frmKelvane::BuildControls() {
         place(*box, p);
         return box;
     };
-    txtGroup = textBox("txtGroup", {4440, 2880, 2295, 315});
-    txtParam = textBox("txtParam", {4440, 3240, 2295, 315});
+    // The group and parameter boxes end with the button column, as the label
+    // boxes below do.
+    txtGroup = textBox("txtGroup", {4440, 2880, 2235, 315});
+    txtParam = textBox("txtParam", {4440, 3240, 2235, 315});
     txtPointLabel = textBox("txtPointLabel", {4380, 6300, 2295, 315});
     txtAnalogLabel = textBox("txtAnalogLabel", {4380, 8520, 2295, 315});
 
@@ -185,14 +206,13 @@ void frmKelvane::BuildControls() {
         line->setPalette(palette);
     }
 
-    auto* credit = new QLabel("Kelvane: C3D reports for gait laboratories", this);
+    auto* credit = new QLabel(kCredit, this);
     credit->setObjectName("Label2");
     place(*credit, {3480, 10560, 3195, 495});
     QFont bold = windowFont;
     bold.setBold(true);
     credit->setFont(bold);
-    credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    credit->setWordWrap(true);
+    credit->setAlignment(Qt::AlignCenter);
 
     txt = new platform::qt::ReportPane(this);
     txt->setObjectName("txt");

@@ -53,32 +53,17 @@ void frmKelvane::FillTree() {
     }
 }
 
-frmKelvane::NodeCommand frmKelvane::SelectNode() {
-    const QTreeWidgetItem* node = platform::qt::SelectedNode(*tre);
-    if (!node) return NodeCommand::None;
-    switch (platform::qt::NodeDepth(*node)) {
-        case 0:
-            txtGroup->setText(node->text(0));
-            txtParam->clear();
-            return NodeCommand::GroupAndAllParams;
-        case 1:
-            txtGroup->setText(node->parent()->text(0));
-            txtParam->setText(node->text(0));
-            return NodeCommand::GroupAndParam;
-        case 2: {
-            const std::string group = text::Upper(platform::qt::NodeText(*node->parent()->parent()));
-            if (group == "POINT") {
-                txtPointLabel->setText(node->text(0));
-                return NodeCommand::PointData;
-            }
-            if (group == "ANALOG") {
-                txtAnalogLabel->setText(node->text(0));
-                return NodeCommand::AnalogData;
-            }
-            return NodeCommand::None;
-        }
-        default: return NodeCommand::None;
-    }
+NodeCommand frmKelvane::SelectNode() {
+    const NodeChoice choice = ChooseForNode(platform::qt::NodePath(platform::qt::SelectedNode(*tre)));
+    const std::pair<QLineEdit*, const std::optional<std::string>&> boxes[] = {
+        {txtGroup, choice.group},
+        {txtParam, choice.param},
+        {txtPointLabel, choice.pointLabel},
+        {txtAnalogLabel, choice.analogLabel},
+    };
+    for (const auto& [box, text] : boxes)
+        if (text) box->setText(QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size())));
+    return choice.command;
 }
 
 void frmKelvane::tre_Click() { SelectNode(); }

@@ -5,14 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 
-#include "text/Strings.h"
+#include "dialogs/Unattended.h"
 
 namespace dialogs {
-
-std::string gsOpenFileSpec;
-std::string gsOpenFileFolder;
-std::string gsOpenFileName;
-bool gbOpenFileOK = false;
 
 namespace {
 OpenFileChooser& Chooser() {
@@ -20,8 +15,6 @@ OpenFileChooser& Chooser() {
     return chooser;
 }
 }  // namespace
-
-std::string TrimAtNull(std::string_view s) { return std::string(s.substr(0, s.find('\0'))); }
 
 std::string QtNameFilters(std::string_view filter) {
     std::string filters;
@@ -40,7 +33,11 @@ std::string QtNameFilters(std::string_view filter) {
 }
 
 std::optional<std::string> ChooseWithQtDialog(const OpenFileRequest& request) {
-    QFileDialog dialog(request.owner, QString::fromLocal8Bit(request.title.c_str()),
+    if (Unattended()) {
+        TellUnattended(request.title, "the open-file dialog", "Cancel");
+        return std::nullopt;
+    }
+    QFileDialog dialog(static_cast<QWidget*>(request.owner), QString::fromLocal8Bit(request.title.c_str()),
                        QFile::decodeName(request.initialFolder.c_str()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -54,20 +51,7 @@ void SetOpenFileChooser(OpenFileChooser chooser) { Chooser() = chooser ? std::mo
 
 void ShowOpenFileDialog(QWidget* owner, const std::string& filter, const std::string& initialFolder, uint32_t flags,
                         const std::string& title) {
-    const std::optional<std::string> chosen = Chooser()(OpenFileRequest{owner, filter, initialFolder, flags, title});
-    if (!chosen) {
-        gsOpenFileSpec = "none";
-        gsOpenFileFolder.clear();
-        gsOpenFileName.clear();
-        gbOpenFileOK = false;
-        return;
-    }
-    gsOpenFileSpec = text::Trim(TrimAtNull(*chosen));
-    const std::size_t slash = gsOpenFileSpec.rfind('/');
-    const std::size_t split = slash == std::string::npos ? 0 : slash + 1;
-    gsOpenFileFolder = gsOpenFileSpec.substr(0, split);
-    gsOpenFileName = gsOpenFileSpec.substr(split);
-    gbOpenFileOK = true;
+    RecordOpenFileChoice(Chooser()(OpenFileRequest{owner, filter, initialFolder, flags, title}), '/');
 }
 
 }  // namespace dialogs

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <vector>
 
+#include "dialogs/Unattended.h"
+
 namespace dialogs {
 
 namespace {
@@ -26,21 +28,28 @@ QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), stat
 
 int QtMessageBoxService::Show(const MsgBoxRequest& request, bool& timedOut) {
     timedOut = false;
+    const std::vector<int> results = ButtonResults(request.buttons);
+    const std::vector<std::string> captions = ShownCaptions(request);
+    const std::size_t defaultIndex = (request.options >> 8) & 3;
+    if (Unattended()) {
+        const std::size_t chosen = UnattendedChoice(captions, defaultIndex);
+        TellUnattended(request.title, request.prompt, captions[chosen]);
+        return results[chosen];
+    }
     QMessageBox box(IconOf(request.options), Latin1(request.title), Latin1(request.prompt), QMessageBox::NoButton,
                     static_cast<QWidget*>(request.owner));
-    const std::vector<int> results = ButtonResults(request.buttons);
+    // Texts are shown as written: no markup, blanks kept.
+    box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> buttons;
     for (std::size_t i = 0; i < results.size(); ++i) {
-        const std::string caption = i < request.captions.size() ? request.captions[i] : std::string();
         // ActionRole keeps the buttons in the set's order; other roles are
         // reordered by the platform's button layout.
-        buttons.push_back(box.addButton(Latin1(caption), QMessageBox::ActionRole));
+        buttons.push_back(box.addButton(Latin1(captions[i]), QMessageBox::ActionRole));
         if (results[i] == kResultCancel) box.setEscapeButton(buttons.back());
     }
     // Without a Cancel button the box keeps the system's ways: a lone OK is
     // also the Escape answer, the other sets cannot be closed but by a button.
-    if (const std::size_t defaultIndex = (request.options >> 8) & 3; defaultIndex < buttons.size())
-        box.setDefaultButton(buttons[defaultIndex]);
+    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
 
     QTimer timer;
     if (request.timeoutMs > 0) {

@@ -1,13 +1,13 @@
 #pragma once
 // The output pane: read-only 8-bit report text (shown as Latin-1) in a
-// fixed-pitch font, with selection and copying. It keeps the bytes as
-// written and indexes their lines, painting only the lines in view, so a
-// report of hundreds of thousands of lines appears at once; a text document
-// widget spends seconds building its blocks.
+// fixed-pitch font, with selection and copying. It paints only the lines in
+// view of its PaneText, so a report of hundreds of thousands of lines appears
+// at once; a text document widget spends seconds building its blocks.
 #include <QAbstractScrollArea>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "text/PaneText.h"
 
 namespace platform::qt {
 
@@ -24,16 +24,16 @@ class ReportPane final : public QAbstractScrollArea {
     // Inserts at the end, which is the pane's insertion point.
     void Append(std::string_view bytes);
 
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return text_.Text(); }
     // Lines as shown: an ended last line is followed by an empty one.
-    int LineCount() const { return static_cast<int>(starts_.size()); }
-    std::string_view Line(int line) const;
+    int LineCount() const { return text_.LineCount(); }
+    std::string_view Line(int line) const { return text_.Line(line); }
 
     // The selection runs from an anchor to a cursor, each (line, column).
     void Select(int anchorLine, int anchorColumn, int cursorLine, int cursorColumn);
     void SelectAll();
     // The selected bytes, lines joined by CR LF.
-    std::string SelectedText() const;
+    std::string SelectedText() const { return text_.SelectedText(); }
     void CopySelection() const;
 
   protected:
@@ -46,26 +46,14 @@ class ReportPane final : public QAbstractScrollArea {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    struct Position {
-        int line = 0;
-        int column = 0;
-        bool operator<(const Position& other) const {
-            return line != other.line ? line < other.line : column < other.column;
-        }
-        bool operator==(const Position&) const = default;
-    };
+    using Position = text::PaneText::Position;
 
-    void IndexFrom(std::size_t offset);
     void UpdateScrollBars();
     Position PositionAt(const QPoint& point) const;
     int CharWidth() const;
     int LineHeight() const;
 
-    std::string text_;
-    std::vector<std::size_t> starts_{0};
-    std::size_t widestLine_ = 0;
-    Position anchor_;
-    Position cursor_;
+    text::PaneText text_;
 };
 
 }  // namespace platform::qt

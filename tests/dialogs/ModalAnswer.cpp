@@ -47,7 +47,7 @@ void ModalAnswer::Poll() {
     if (!clock.isValid()) clock.start();
     if (!box->property(kSeenSince).isValid()) {
         box->setProperty(kSeenSince, clock.elapsed());
-        SeenBox seen{box->windowTitle(), box->text(), {}, box->icon(), box->parentWidget(), {}};
+        SeenBox seen{box->windowTitle(), box->text(), {}, box->icon(), box->parentWidget(), {}, box->textFormat()};
         if (box->defaultButton()) seen.defaultButton = ShownCaption(box->defaultButton()->text());
         for (QAbstractButton* button : box->buttons()) seen.buttons << ShownCaption(button->text());
         seen_.push_back(seen);

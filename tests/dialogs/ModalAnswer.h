@@ -29,6 +29,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget* parent = nullptr;
     QString defaultButton;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 class ModalAnswer {

@@ -1,6 +1,10 @@
 #include "dialogs/qt/QtMessageBox.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "tests/dialogs/ModalAnswer.h"
@@ -82,6 +86,58 @@ TEST(QtMessageBox, IconAndDefaultButtonFollowTheOptions) {
         EXPECT_EQ(answer.Seen().front().icon, c.icon) << c.options;
         EXPECT_EQ(answer.Seen().front().defaultButton, c.defaultButton) << c.options;
     }
+}
+
+TEST(QtMessageBox, TextsShowAsWritten) {
+    const std::string prompt = "The GCD file named '/data/<b>trial/walk.gcd' already exists.  Overwrite it?";
+    dialogs::QtMessageBoxService service;
+    ModalAnswer answer({ClickButton("Yes")});
+    int timeoutMs = 0;
+    dialogs::MsgBoxPlus(service, nullptr, 3, "Writing <i>GCD</i> file", prompt, 32, "Yes", "Yes to All", "Cancel",
+                        timeoutMs);
+    ASSERT_EQ(answer.Seen().size(), 1u);
+    EXPECT_EQ(answer.Seen()[0].text.toStdString(), prompt);
+    EXPECT_EQ(answer.Seen()[0].format, Qt::PlainText) << "no markup is taken from a path";
+}
+
+TEST(QtMessageBox, SetsAboveFiveShowTheSystemsButtons) {
+    const struct {
+        int buttons;
+        QStringList shown;
+        QString pressed;
+        std::string expected;
+    } cases[] = {
+        // Cancel answers as the second caption does outside Yes, No, Cancel;
+        // the system's other results map to no caption.
+        {6, {"Cancel", "Try Again", "Continue"}, "Cancel", "B"},
+        {6, {"Cancel", "Try Again", "Continue"}, "Try Again", ""},
+        {6, {"Cancel", "Try Again", "Continue"}, "Continue", ""},
+        {7, {"OK"}, "OK", "A"},
+    };
+    for (const auto& c : cases) {
+        ModalAnswer answer({ClickButton(c.pressed)});
+        int timeoutMs = 0;
+        EXPECT_EQ(Ask({c.buttons, {"A", "B", "C"}, {}, ""}, timeoutMs, nullptr), c.expected) << c.pressed.toStdString();
+        ASSERT_EQ(answer.Seen().size(), 1u);
+        EXPECT_EQ(answer.Seen()[0].buttons, c.shown);
+    }
+}
+
+TEST(QtMessageBox, ReturnPressesTheFocusedButton) {
+    dialogs::QtMessageBoxService service;
+    int timeoutMs = 0;
+    QTimer::singleShot(50, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Yes to All") {
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+            }
+    });
+    EXPECT_EQ(dialogs::MsgBoxPlus(service, nullptr, 3, "Writing GCD file", "Overwrite it?", 32, "Yes", "Yes to All",
+                                  "Cancel", timeoutMs),
+              "Yes to All");
 }
 
 TEST(QtMessageBox, TimeOutClosesTheBox) {

@@ -66,9 +66,8 @@ struct Written {
     std::string name;
     std::vector<std::string> lines;
     Written(const c3dwriter::C3dWriter& writer, int stride = 1) : opened(writer) {
-        dialogs::ScriptedMessageBox boxes({});
-        bool yesToAll = false, cancelled = false;
-        const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(boxes, nullptr, stride, yesToAll, cancelled, name);
+        name = calcs.StrideGcdFileName(stride);
+        const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(stride, name);
         EXPECT_TRUE(result.Written) << result.Reason;
         lines = FileLines(name);
     }
@@ -329,14 +328,22 @@ TEST(GcdFiles, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     }
 }
 
-TEST(GcdFiles, FileExistsOnlyForEntriesThatAreNoFolder) {
+TEST(GcdFiles, FileExistsForFilesAndLinksButNotFolders) {
     testsupport::TempDir dir;
     const std::string file = dir.Write("walk-L1.gcd", "x");
     std::filesystem::create_directory(dir.Path() / "folder.gcd");
-    EXPECT_TRUE(gait::clsGcdCalcs::FileExists(file));
-    EXPECT_FALSE(gait::clsGcdCalcs::FileExists((dir.Path() / "folder.gcd").string()));
-    EXPECT_FALSE(gait::clsGcdCalcs::FileExists((dir.Path() / "none.gcd").string()));
-    EXPECT_FALSE(gait::clsGcdCalcs::FileExists(file + "/below"));
+    // Writing replaces a link itself, so a link counts even when it points nowhere or to a folder.
+    std::filesystem::create_symlink(dir.Path() / "none.gcd", dir.Path() / "dangling.gcd");
+    std::filesystem::create_symlink(dir.Path() / "folder.gcd", dir.Path() / "to-folder.gcd");
+    const std::pair<std::string, bool> cases[] = {
+        {file, true},
+        {(dir.Path() / "dangling.gcd").string(), true},
+        {(dir.Path() / "to-folder.gcd").string(), true},
+        {(dir.Path() / "folder.gcd").string(), false},
+        {(dir.Path() / "none.gcd").string(), false},
+        {file + "/below", false},
+    };
+    for (const auto& [path, exists] : cases) EXPECT_EQ(gait::clsGcdCalcs::FileExists(path), exists) << path;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "startup/EmbeddedResources.h"
+#include "startup/modResourceFile.h"
 #include "tests/startup/ProgramChain.h"
 #include "tests/startup/StartupFolder.h"
 
@@ -39,6 +41,30 @@ TEST(WindowStartup, FirstStartWritesHandsOverAndShowsTheWindow) {
     constexpr int64_t kNsPerSecond = 1'000'000'000;
     EXPECT_EQ(folder.LastWriteNs("kelvane"), programTime / kNsPerSecond * kNsPerSecond - 864 * kNsPerSecond)
         << "the program file is the repair copy, its last-write time 864 s back";
+}
+
+TEST(WindowStartup, TheBuiltProgramFindsWhatItCarriesBesideIt) {
+    const std::filesystem::path folder = std::filesystem::path(KELVANE_PROGRAM).parent_path();
+    const auto carried = [](std::string_view type, std::string_view name) {
+        const auto bytes = startup::LoadResourceBytes(type, name);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
+    };
+    EXPECT_EQ(testsupport::ReadFileBytes((folder / "kelvane.manifest").string()),
+              carried("MANIFEST", "kelvane.manifest"));
+    for (const auto name : startup::DependencyFileNames())
+        EXPECT_EQ(testsupport::ReadFileBytes((folder / "Dependencies" / name).string()), carried("DEPENDENCIES", name))
+            << name;
+    if (HasFailure()) return;  // a start would hand over inside the build folder
+    // So the first start from the build folder writes nothing and does not
+    // hand over, which would put the repair copy in the program's place.
+    const auto programTime = std::filesystem::last_write_time(KELVANE_PROGRAM);
+    testsupport::TempDir runtime;
+    const ChainResult result = RunProgramChain(
+        KELVANE_PROGRAM, {"KELVANE_QUIT_AFTER_LOAD=1", "QT_QPA_PLATFORM=offscreen",
+                          "XDG_RUNTIME_DIR=" + runtime.Path().string(), "HOME=" + runtime.Path().string()});
+    ASSERT_TRUE(result.ended);
+    EXPECT_EQ(result.firstExitStatus, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(KELVANE_PROGRAM), programTime);
 }
 
 }  // namespace

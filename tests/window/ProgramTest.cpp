@@ -34,6 +34,7 @@ class Program : public ::testing::Test {
         for (const auto& [name, value] : settings) environment.insert(name, value);
         QProcess process;
         process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(QString::fromStdString(dir_.Path().string()));
         process.start(QString::fromStdString(program_), arguments);
         Run run;
         if (!process.waitForFinished(120000)) {
@@ -86,6 +87,91 @@ TEST_F(Program, UnknownButtonIsToldAndTheRunFails) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no button named cmdNothing"), std::string::npos) << run.err;
     EXPECT_EQ(Output(), "");
+}
+
+TEST_F(Program, ArgumentsQtKnowsAreTheTrialsPath) {
+    const struct {
+        QStringList arguments;
+        std::string file;
+    } cases[] = {
+        {{"-reverse"}, "-reverse"},
+        {{"-style", "windows.c3d"}, "-style windows.c3d"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = dir_.Write(c.file, testsupport::SmallTrial().Build());
+        const Run run = Start(c.arguments, {{"KELVANE_CLICK", "cmdShowHeaderInfo"}, {"KELVANE_QUIT_AFTER_LOAD", "1"}});
+        EXPECT_EQ(run.status, 0) << run.err;
+        // The report names the file as the command line gave it, relative to the working folder.
+        std::string expected = testsupport::RunCli({"header", file}).out;
+        expected.replace(0, expected.find("\r\n"), "OpenC3dFileSpec: " + c.file);
+        EXPECT_EQ(Output(), expected);
+    }
+}
+
+TEST_F(Program, SettingsFillTheBoxesBeforeTheClick) {
+    const struct {
+        std::vector<std::pair<QString, QString>> settings;
+        std::vector<std::string> cli;
+    } cases[] = {
+        {{{"KELVANE_GROUP", "point"},
+          {"KELVANE_PARAM", " rate "},
+          {"KELVANE_CLICK", "cmdShowMatchingGroupAndMatchingParam"}},
+         {"param", trial_, "point", " rate "}},
+        {{{"KELVANE_POINT_LABEL", "LTOE"}, {"KELVANE_CLICK", "cmdShowPointDataWithEvents"}},
+         {"points", trial_, "LTOE", "--events"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<QString, QString>> settings = c.settings;
+        settings.emplace_back("KELVANE_QUIT_AFTER_LOAD", "1");
+        const Run run = Start({QString::fromStdString(trial_)}, settings);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const testsupport::CliResult cli = testsupport::RunCli(c.cli);
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        EXPECT_EQ(Output(), cli.out) << c.cli[0];
+    }
+}
+
+// Occurrences of the text in the run's stderr.
+int Count(const std::string& err, const std::string& text) {
+    int n = 0;
+    for (std::size_t at = err.find(text); at != std::string::npos; at = err.find(text, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(Program, ScriptedRunsAnswerEveryBoxAndEnd) {
+    const std::string broken = dir_.Write("broken.c3d", std::string(600, '\0'));
+    const Run refused =
+        Start({QString::fromStdString(broken)},
+              {{"KELVANE_SCREENSHOT", QString::fromStdString(Picture())}, {"KELVANE_QUIT_AFTER_LOAD", "1"}});
+    EXPECT_EQ(refused.status, 0) << refused.err;
+    EXPECT_EQ(Count(refused.err, "Kelvane: "), 1) << refused.err;
+    EXPECT_EQ(Count(refused.err, "answered: OK"), 1) << refused.err;
+    EXPECT_TRUE(testsupport::ReadFileBytes(Picture()).starts_with("\x89PNG"));
+
+    // The overwrite question for each of the two strides' earlier GCD files.
+    const struct {
+        QString answer;  // "" for none: the default button
+        int questions;
+        std::string answered;
+    } cases[] = {
+        {"", 2, "answered: Yes\n"},
+        {"yes to all", 1, "answered: Yes to All\n"},
+        {"Cancel", 1, "answered: Cancel\n"},
+        {"Maybe", 2, "answered: Yes\n"},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path folder = std::filesystem::path(trial_).parent_path();
+        for (const char* side : {"-L1.gcd", "-R1.gcd"}) dir_.Write("my trials/walk 1" + std::string(side), "old\r\n");
+        std::vector<std::pair<QString, QString>> settings = {{"KELVANE_CLICK", "cmdWriteGcdFiles"},
+                                                             {"KELVANE_QUIT_AFTER_LOAD", "1"}};
+        if (!c.answer.isEmpty()) settings.emplace_back("KELVANE_ANSWER", c.answer);
+        const Run run = Start({QString::fromStdString(trial_)}, settings);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Count(run.err, "Writing GCD file: The GCD file named '"), c.questions) << run.err;
+        EXPECT_EQ(Count(run.err, c.answered), c.questions) << run.err;
+        const bool replaced = testsupport::ReadFileBytes((folder / "walk 1-R1.gcd").string()) != "old\r\n";
+        EXPECT_EQ(replaced, c.answer != "Cancel") << c.answer.toStdString();
+    }
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ const Design kControls[] = {
     {"cmdShowAllGroupsAndAllParams", 3480, 1860, 3195, 375},
     {"cmdShowAllGroups", 3480, 2280, 3195, 375},
     {"Label1_0", 3480, 2940, 915, 255},
-    {"txtGroup", 4440, 2880, 2295, 315},
+    {"txtGroup", 4440, 2880, 2235, 315},
     {"Label1_1", 3480, 3300, 915, 255},
-    {"txtParam", 4440, 3240, 2295, 315},
+    {"txtParam", 4440, 3240, 2235, 315},
     {"cmdShowMatchingGroupAndAllParams", 3480, 3600, 3195, 375},
     {"cmdShowMatchingGroupAndMatchingParam", 3480, 4020, 3195, 375},
     {"cmdShowStrikeOffEvents", 3480, 4620, 3195, 375},
@@ -67,6 +67,9 @@ TEST_F(WindowLayout, ControlsStandAtTheirDesignPlaces) {
     Start();
     EXPECT_EQ(Window().size(), QSize(Px(14355), Px(11535)));
     for (const Design& d : kControls) EXPECT_EQ(Control<QWidget>(d.name).geometry(), Place(d)) << d.name;
+    const int columnEnd = Control<QWidget>("cmdOpen").geometry().right();
+    for (const char* box : {"txtGroup", "txtParam", "txtPointLabel", "txtAnalogLabel"})
+        EXPECT_LE(Control<QWidget>(box).geometry().right(), columnEnd) << box << " ends inside the button column";
 }
 
 TEST_F(WindowLayout, CaptionsAreTheDesignsAndFitTheirControls) {
@@ -103,8 +106,11 @@ TEST_F(WindowLayout, CaptionsAreTheDesignsAndFitTheirControls) {
             EXPECT_LE(label.fontMetrics().horizontalAdvance(line), label.width()) << name;
     }
     EXPECT_TRUE(Control<QLabel>("Label1_0").alignment() & Qt::AlignRight);
-    EXPECT_TRUE(Control<QLabel>("Label2").font().bold());
-    EXPECT_TRUE(Control<QLabel>("Label2").alignment() & Qt::AlignHCenter);
+    auto& credit = Control<QLabel>("Label2");
+    EXPECT_TRUE(credit.font().bold());
+    EXPECT_TRUE(credit.alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(credit.text().contains('\n') || credit.wordWrap()) << "the credit is one line";
+    EXPECT_LE(credit.fontMetrics().horizontalAdvance(credit.text()), credit.width());
 }
 
 TEST_F(WindowLayout, LinesPaneTreeAndStartingState) {

@@ -1,6 +1,7 @@
 // Every report button against the command line's report of the same file,
 // and the output file's protocol around it.
 #include <QCheckBox>
+#include <QTest>
 #include <filesystem>
 
 #include "tests/support/Fixtures.h"
@@ -86,6 +87,18 @@ TEST_F(WindowReports, BundledSampleTrial) {
     RunAll(file, trial.PointLabels()(1), trial.AnalogLabels()(1));
 }
 
+TEST_F(WindowReports, ReturnPressesTheFocusedButton) {
+    const std::string file = WriteTrial("walk.c3d", WalkWithAnalog());
+    Start({file});
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Control<platform::qt::ReportPane>("txt").Clear();
+        auto& button = Control<QAbstractButton>("cmdShowHeaderInfo");
+        button.setFocus();
+        QTest::keyClick(&button, static_cast<Qt::Key>(key));
+        EXPECT_EQ(PaneText(), testsupport::RunCli({"header", file}).out) << key;
+    }
+}
+
 TEST_F(WindowReports, UntickedLeavesTheOutputFileAlone) {
     const std::string file = WriteTrial("walk.c3d", WalkWithAnalog());
     Start({file});
@@ -108,6 +121,7 @@ TEST_F(WindowReports, WithoutAnOpenFileEveryReportRefuses) {
         EXPECT_EQ(answer.Seen()[0].title, "Kelvane");
         EXPECT_EQ(answer.Seen()[0].icon, QMessageBox::NoIcon);
         EXPECT_EQ(answer.Seen()[0].buttons, QStringList{"OK"});
+        EXPECT_EQ(answer.Seen()[0].format, Qt::PlainText) << "the double blanks stay";
         EXPECT_EQ(PaneText(), "");
         EXPECT_FALSE(OutputExists());
     }

@@ -148,6 +148,37 @@ TEST_F(WindowTree, ClicksWithoutASelectedNodeDoNothing) {
     EXPECT_EQ(PaneText(), "");
 }
 
+TEST_F(WindowTree, ClicksActOnTheSelectedNodeWhereverTheTreeIsClicked) {
+    const std::string file = WriteTrial("tree.c3d", TreeTrial().Build());
+    Start({file});
+    Node({0})->setExpanded(true);
+    QWidget* area = Tree().viewport();
+    const QPoint rate = Tree().visualItemRect(Node({0, 1})).center();
+    const QPoint blank(5, area->height() - 5);
+    ASSERT_EQ(Tree().itemAt(blank), nullptr);
+    const auto expectBoxes = [&](const std::string& group, const std::string& param) {
+        EXPECT_EQ(BoxText("txtGroup"), group);
+        EXPECT_EQ(BoxText("txtParam"), param);
+        Type("txtGroup", "g");
+        Type("txtParam", "q");
+    };
+    QTest::mouseClick(area, Qt::LeftButton, {}, rate);
+    expectBoxes("POINT", "RATE");
+    QTest::mouseClick(area, Qt::LeftButton, {}, blank);
+    EXPECT_EQ(platform::qt::SelectedNode(Tree()), Node({0, 1})) << "blank space keeps the selection";
+    expectBoxes("POINT", "RATE");
+    QTest::mouseClick(area, Qt::LeftButton, Qt::ControlModifier, rate);
+    EXPECT_EQ(platform::qt::SelectedNode(Tree()), Node({0, 1})) << "Ctrl does not deselect";
+    expectBoxes("POINT", "RATE");
+    QTest::mouseClick(area, Qt::RightButton, {}, Tree().visualItemRect(Node({1})).center());
+    EXPECT_EQ(platform::qt::SelectedNode(Tree()), Node({1})) << "a right-click selects";
+    expectBoxes("ANALOG", "");
+    // A double-click on blank space runs the selected node's report.
+    QTest::mouseDClick(area, Qt::LeftButton, {}, blank);
+    EXPECT_EQ(BoxText("txtGroup"), "ANALOG");
+    EXPECT_EQ(PaneText(), testsupport::RunCli({"group", file, "ANALOG"}).out);
+}
+
 TEST_F(WindowTree, DoubleClickRunsTheNodesReport) {
     const std::string file = WriteTrial("tree.c3d", TreeTrial().Build());
     Start({file});
