@@ -4,20 +4,20 @@
 
 #include <algorithm>
 
-#include "platform/win32/WideText.h"
+#include "platform/win32/Utf16.h"
 
 namespace platform {
 namespace {
 
-using win32::Widen;
+using win32::Wide;
 
 // A fresh file beside the target; the name holds the process id so that two
 // starts in one folder never share a temporary file.
 HANDLE CreateTemporary(const std::string& target, std::wstring& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = Widen(target + ".tmp-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt));
-        HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr);
+        temporary = Wide(target + ".tmp-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt));
+        HANDLE file =
+            ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
@@ -37,7 +37,7 @@ bool WriteAll(HANDLE file, std::span<const uint8_t> bytes) {
 // Without the replace flag the move fails when the target exists, even when
 // it appeared a moment ago.
 bool Publish(const std::wstring& temporary, const std::string& target, bool replace) {
-    return ::MoveFileExW(temporary.c_str(), Widen(target).c_str(), replace ? MOVEFILE_REPLACE_EXISTING : 0) != 0;
+    return ::MoveFileExW(temporary.c_str(), Wide(target).c_str(), replace ? MOVEFILE_REPLACE_EXISTING : 0) != 0;
 }
 
 bool Fail(std::string* reason) {
@@ -68,7 +68,7 @@ bool CopyFileAtomically(const std::string& source, const std::string& target) {
     HANDLE file = CreateTemporary(target, temporary);
     if (file == INVALID_HANDLE_VALUE) return false;
     ::CloseHandle(file);
-    if (::CopyFileW(Widen(source).c_str(), temporary.c_str(), FALSE) && Publish(temporary, target, true)) return true;
+    if (::CopyFileW(Wide(source).c_str(), temporary.c_str(), FALSE) && Publish(temporary, target, true)) return true;
     ::DeleteFileW(temporary.c_str());
     return false;
 }

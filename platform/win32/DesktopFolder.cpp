@@ -5,7 +5,7 @@
 #include <shlobj.h>
 
 #include "platform/PlatformNames.h"
-#include "platform/win32/WideText.h"
+#include "platform/win32/Utf16.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ std::string GetSpecialFolderPath(int csidl) {
     wchar_t path[MAX_PATH] = {};
     const bool found = ::SHGetPathFromIDListW(list, path) != 0;
     ::CoTaskMemFree(list);
-    std::string folder = found ? win32::Narrow(path) : "";
+    std::string folder = found ? win32::Utf8(path) : "";
     if (!folder.empty() && folder.back() != kPathSeparator) folder += kPathSeparator;
     return folder;
 }

@@ -2,16 +2,16 @@
 
 #include <windows.h>
 
-#include "platform/win32/WideText.h"
+#include "platform/win32/Utf16.h"
 
 namespace platform {
 
 bool FileView::Open(const std::string& path) {
     Close();
     // Shared for reading, writing and deleting: the view never locks the trial.
-    HANDLE file = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        ::CreateFileW(win32::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size{};
     if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileSizeEx(file, &size)) {

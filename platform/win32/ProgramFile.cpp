@@ -6,12 +6,12 @@
 #include <cwchar>
 #include <map>
 
-#include "platform/win32/WideText.h"
+#include "platform/win32/Utf16.h"
 
 namespace platform {
 namespace {
 
-using win32::Widen;
+using win32::Wide;
 
 // One argument quoted the way the C runtime splits a command line: blanks and
 // quotes inside quotes, backslashes doubled only before a quote.
@@ -55,7 +55,7 @@ std::wstring EnvironmentBlock(const std::vector<std::string>& extraEnvironment) 
     wchar_t* block = ::GetEnvironmentStringsW();
     for (const wchar_t* entry = block; entry && *entry; entry += std::wcslen(entry) + 1) add(entry);
     ::FreeEnvironmentStringsW(block);
-    for (const auto& extra : extraEnvironment) add(Widen(extra));
+    for (const auto& extra : extraEnvironment) add(Wide(extra));
     std::wstring result;
     for (const auto& [name, value] : entries) result += name + L'=' + value + L'\0';
     result += L'\0';
@@ -69,17 +69,17 @@ std::string ProgramFilePath() {
     for (;;) {
         const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (n == 0) return {};
-        if (n < path.size()) return win32::Narrow(std::wstring_view(path.data(), n));
+        if (n < path.size()) return win32::Utf8(std::wstring_view(path.data(), n));
         path.resize(path.size() * 2);
     }
 }
 
 bool StartProgram(const std::string& path, const std::vector<std::string>& arguments,
                   const std::vector<std::string>& extraEnvironment) {
-    const std::wstring program = Widen(path);
+    const std::wstring program = Wide(path);
     std::wstring line;
     AppendQuoted(line, program);
-    for (const auto& argument : arguments) AppendQuoted(line, Widen(argument));
+    for (const auto& argument : arguments) AppendQuoted(line, Wide(argument));
     std::wstring environment = EnvironmentBlock(extraEnvironment);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -8,7 +8,7 @@
 
 #include <shellapi.h>
 
-#include "platform/win32/WideText.h"
+#include "platform/win32/Utf16.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ std::vector<std::string> ProgramArguments(int, char**) {
     int count = 0;
     wchar_t** words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> arguments;
-    for (int k = 1; words && k < count; ++k) arguments.push_back(win32::Narrow(words[k]));
+    for (int k = 1; words && k < count; ++k) arguments.push_back(win32::Utf8(words[k]));
     ::LocalFree(words);
     return arguments;
 }

@@ -1,10 +1,17 @@
 #include "tests/cli/CliRun.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "cli/CliCommon.h"
 
 namespace testsupport {
+
+std::FILE* OpenStream(const TempDir& dir, const char* name) {
+    std::FILE* stream = std::fopen((dir.Path() / name).string().c_str(), "w+b");
+    if (!stream) throw std::runtime_error("cannot make the stream " + std::string(name));
+    return stream;
+}
 
 namespace {
 std::string Drain(std::FILE* stream) {
@@ -19,7 +26,8 @@ std::string Drain(std::FILE* stream) {
 
 CliResult RunCli(const std::vector<std::string>& args) {
     // An empty input that is no terminal: no command waits for an answer.
-    cli::Io io{std::tmpfile(), std::tmpfile(), std::tmpfile()};
+    const TempDir dir;
+    cli::Io io{OpenStream(dir, "out"), OpenStream(dir, "err"), OpenStream(dir, "in")};
     CliResult result;
     result.status = cli::Dispatch(args, io);
     result.out = Drain(io.out);
