@@ -66,7 +66,7 @@ std::vector<uint8_t> TreadmillTrial(int frames) {
 
 class NullSink final : public text::ReportSink {
   public:
-    void WriteOutput(std::string_view, bool) override {}
+    void WritePiece(std::string_view) override {}
 };
 
 void Measure(const std::filesystem::path& folder, int frames) {

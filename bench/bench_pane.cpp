@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         platform::qt::PaneSink sink(pane);
         sink.Clear();
-        for (const std::string& line : lines) sink.WriteOutput(line);
+        for (const std::string& line : lines) sink.WriteLine(line);
         sink.Flush();
         pane.viewport()->repaint();
         QApplication::processEvents();

@@ -175,7 +175,7 @@ void Bench(const std::string& path) {
                 h.AnalogValuesPerFrame, fileMb, point, pointLabel.c_str(), channel, analogLabel.c_str());
 
     c3d::modKelvane fresh;
-    const auto reopen = [&] { fresh.OpenC3dFile(path); };
+    const auto reopen = [&] { static_cast<void>(fresh.OpenC3dFile(path)); };  // it opened above
     volatile float sink = 0;
     const double series = Time(reopen, [&] { sink = sink + fresh.GetPointSeries(point)(1).X; });
 

@@ -13,20 +13,14 @@
 namespace c3d {
 
 // Open result codes, in the order the open checks them: 1, 2, 3, 7, 8, 4, 5, 6.
-enum OpenResult : int {
-    kOpenOk = 0,
-    kOpenFileError = 1,
-    kOpenNotC3d = 2,
-    kOpenBadProcessor = 3,
-    kOpenSeveralSubjects = 4,
-    kOpenBadScale = 5,
-    kOpenNoPointLabels = 6,
-    kOpenNoFrames = 7,
-    kOpenNoFrameRate = 8,
+// A function that returns one must not have it ignored.
+enum [[nodiscard]] OpenResult : int{
+    kOpenOk = 0,       kOpenFileError = 1,     kOpenNotC3d = 2,   kOpenBadProcessor = 3, kOpenSeveralSubjects = 4,
+    kOpenBadScale = 5, kOpenNoPointLabels = 6, kOpenNoFrames = 7, kOpenNoFrameRate = 8,
 };
 
 // The message shown for a non-zero open result; "" for 0 or an unknown code.
-const char* OpenResultMessage(int code);
+const char* OpenResultMessage(OpenResult code);
 
 inline constexpr uint8_t kProcessorIntel = 84;
 inline constexpr uint8_t kProcessorDec = 85;
@@ -71,6 +65,32 @@ struct C3dHeader {
 };
 
 inline constexpr int kHeaderEventSlots = 18;
+
+// Where each stored header field starts: 1-based byte positions in the first
+// block of the file. Each event slot takes 4 bytes of time, 1 byte of display
+// switch and 4 characters of label, in three runs of kHeaderEventSlots.
+struct HeaderPosition {
+    static constexpr int64_t ParamBlockPointer = 1;
+    static constexpr int64_t FileID = 2;
+    static constexpr int64_t PointLabelCount = 3;
+    static constexpr int64_t AnalogValuesPerFrame = 5;
+    static constexpr int64_t FirstPointFrameNumber = 7;
+    static constexpr int64_t LastPointFrameNumber = 9;
+    static constexpr int64_t MaxInterpolationGapAllowed = 11;
+    static constexpr int64_t ScaleFactor = 13;
+    static constexpr int64_t FirstMarkerAndAnalogBlockPointer = 17;
+    static constexpr int64_t AnalogSamplesPerChannel = 19;
+    static constexpr int64_t PointFrameRate = 21;
+    static constexpr int64_t Reserved1 = 25;
+    static constexpr int64_t EventDataFlag = 299;
+    static constexpr int64_t TimedEventsCount = 301;
+    static constexpr int64_t Reserved2 = 303;
+    static constexpr int64_t EventTimes = 305;
+    static constexpr int64_t EventDisplaySwitches = 377;
+    static constexpr int64_t Reserved3 = 395;
+    static constexpr int64_t EventLabels = 397;
+    static constexpr int64_t Reserved4 = 469;
+};
 
 struct ParamSectionHeader {
     uint8_t ParamBlockPointer = 0;
@@ -135,21 +155,18 @@ struct GroupAndParam {
 };
 
 // Gait events and strides, filled when a file opens.
-inline constexpr int32_t kSideNone = 0;
-inline constexpr int32_t kSideLeft = 1;
-inline constexpr int32_t kSideRight = 2;
-inline constexpr int32_t kEventOther = 0;
-inline constexpr int32_t kEventFootStrike = 1;
-inline constexpr int32_t kEventFootOff = 2;
+// The codes are the numbers the format and the reports use.
+enum class SideCode : int32_t { None = 0, Left = 1, Right = 2 };
+enum class EventTypeCode : int32_t { Other = 0, FootStrike = 1, FootOff = 2 };
 
 struct GaitEvent {
-    int32_t Side = kSideNone;
-    int32_t Type = kEventOther;
+    SideCode Side = SideCode::None;
+    EventTypeCode Type = EventTypeCode::Other;
     float Time = 0;
 };
 
 struct ValidStride {
-    int32_t Side = kSideNone;
+    SideCode Side = SideCode::None;
     int32_t Number = 0;
     float StartStrikeTime = 0;
     float OppositeFootOffTime = 0;
@@ -174,8 +191,8 @@ struct TrialEvents {
 
 struct FrameEventTag {
     int32_t Frame = 0;
-    int32_t EventSide = kSideNone;
-    int32_t EventType = kEventOther;
+    SideCode EventSide = SideCode::None;
+    EventTypeCode EventType = EventTypeCode::Other;
 };
 
 // File positions of the frame data are 64-bit: a long trial with wide frames
@@ -187,16 +204,16 @@ struct PointSample {
     float Time = 0;
     int64_t NextFramePosition = 0;
     int64_t NextPointPosition = 0;
-    int32_t EventType = kEventOther;
-    int32_t EventSide = kSideNone;
+    EventTypeCode EventType = EventTypeCode::Other;
+    SideCode EventSide = SideCode::None;
 };
 
 struct AnalogSample {
     OneBased<float> Values;
     float Time = 0;
     int64_t NextFramePosition = 0;
-    int32_t EventType = kEventOther;
-    int32_t EventSide = kSideNone;
+    EventTypeCode EventType = EventTypeCode::Other;
+    SideCode EventSide = SideCode::None;
 };
 
 }  // namespace c3d

@@ -22,10 +22,10 @@ struct EventColumns {
 // Side and type of one column's context and label, upper-cased.
 GaitEvent Classify(const std::string& context, const std::string& label) {
     GaitEvent e;
-    if (context == "LEFT") e.Side = kSideLeft;
-    if (context == "RIGHT") e.Side = kSideRight;
-    if (label == "FOOT STRIKE") e.Type = kEventFootStrike;
-    if (label == "FOOT OFF") e.Type = kEventFootOff;
+    if (context == "LEFT") e.Side = SideCode::Left;
+    if (context == "RIGHT") e.Side = SideCode::Right;
+    if (label == "FOOT STRIKE") e.Type = EventTypeCode::FootStrike;
+    if (label == "FOOT OFF") e.Type = EventTypeCode::FootOff;
     return e;
 }
 
@@ -55,9 +55,9 @@ std::optional<TrialEvents> ReadEventColumns(const EventColumns& columns, int32_t
         if (t < walkStart) t = walkStart;
         if (t > walkEnd) t = walkEnd;
         e.Time = t;
-        if (e.Side == kSideNone)
+        if (e.Side == SideCode::None)
             events.NonSidedEvents.Push(e);
-        else if (e.Type == kEventOther)
+        else if (e.Type == EventTypeCode::Other)
             events.SidedGeneralEvents.Push(e);
         else
             events.SidedStrikeOffEvents.Push(e);
@@ -78,13 +78,15 @@ bool FarEnoughAfter(const GaitEvent& earlier, const GaitEvent& later, float tole
 // E(i) .. E(i+4): strike, opposite off, opposite strike, same off, same strike.
 bool IsValidStride(const OneBased<GaitEvent>& e, int i, float tolerance) {
     struct Step {
-        int32_t type;
+        EventTypeCode type;
         bool sameSide;
     };
-    static constexpr Step kPattern[] = {
-        {kEventFootOff, false}, {kEventFootStrike, false}, {kEventFootOff, true}, {kEventFootStrike, true}};
-    const int32_t side = e(i).Side;
-    if (e(i).Type != kEventFootStrike) return false;
+    static constexpr Step kPattern[] = {{EventTypeCode::FootOff, false},
+                                        {EventTypeCode::FootStrike, false},
+                                        {EventTypeCode::FootOff, true},
+                                        {EventTypeCode::FootStrike, true}};
+    const SideCode side = e(i).Side;
+    if (e(i).Type != EventTypeCode::FootStrike) return false;
     for (int k = 1; k <= 4; ++k) {
         const GaitEvent& event = e(i + k);
         const Step& step = kPattern[k - 1];
@@ -102,7 +104,7 @@ void FindValidStrides(TrialEvents& events, float timeBetweenFrames) {
         if (!IsValidStride(e, i, tolerance)) continue;
         ValidStride s;
         s.Side = e(i).Side;
-        s.Number = ++counters[s.Side];
+        s.Number = ++counters[static_cast<int>(s.Side)];
         s.StartStrikeTime = e(i).Time;
         s.OppositeFootOffTime = e(i + 1).Time;
         s.OppositeFootStrikeTime = e(i + 2).Time;
@@ -120,12 +122,12 @@ bool SameEvent(const GaitEvent& a, const GaitEvent& b) {
 void ListStrideEvents(TrialEvents& events) {
     OneBased<GaitEvent>& list = events.StrideEvents;
     for (const ValidStride& s : events.ValidStrides) {
-        const int32_t other = OppositeSide(s.Side);
-        list.Push({s.Side, kEventFootStrike, s.StartStrikeTime});
-        list.Push({other, kEventFootOff, s.OppositeFootOffTime});
-        list.Push({other, kEventFootStrike, s.OppositeFootStrikeTime});
-        list.Push({s.Side, kEventFootOff, s.SameFootOffTime});
-        list.Push({s.Side, kEventFootStrike, s.StopStrikeTime});
+        const SideCode other = OppositeSide(s.Side);
+        list.Push({s.Side, EventTypeCode::FootStrike, s.StartStrikeTime});
+        list.Push({other, EventTypeCode::FootOff, s.OppositeFootOffTime});
+        list.Push({other, EventTypeCode::FootStrike, s.OppositeFootStrikeTime});
+        list.Push({s.Side, EventTypeCode::FootOff, s.SameFootOffTime});
+        list.Push({s.Side, EventTypeCode::FootStrike, s.StopStrikeTime});
     }
     // A repeat of entry k removes entry k + 1, not the repeat itself; with the
     // strides in time order this leaves each event once, in time order.
@@ -152,11 +154,11 @@ void SortEventsByTime(int count, OneBased<GaitEvent>& events) {
             if (events(i).Time > events(j).Time) std::swap(events(i), events(j));
 }
 
-int32_t OppositeSide(int32_t side) {
+SideCode OppositeSide(SideCode side) {
     switch (side) {
-        case kSideLeft: return kSideRight;
-        case kSideRight: return kSideLeft;
-        default: return kSideNone;
+        case SideCode::Left: return SideCode::Right;
+        case SideCode::Right: return SideCode::Left;
+        default: return SideCode::None;
     }
 }
 

@@ -28,7 +28,7 @@ std::string modKelvane::RemovePrefix(const std::string& label) const {
     return label;
 }
 
-int modKelvane::TrialSetupStage() {
+OpenResult modKelvane::TrialSetupStage() {
     C3dHeader& h = state_.Header;
 
     if (const auto rate = FirstReal(FindParameter("TRIAL", "CAMERA_RATE"))) h.PointFrameRate = *rate;

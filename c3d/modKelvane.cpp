@@ -4,7 +4,7 @@
 
 namespace c3d {
 
-const char* OpenResultMessage(int code) {
+const char* OpenResultMessage(OpenResult code) {
     switch (code) {
         case kOpenFileError: return "File open error while attempting to open C3D file.";
         case kOpenNotC3d: return "Not a valid C3D file.  The file key value was not found.";
@@ -25,14 +25,14 @@ const char* OpenResultMessage(int code) {
     }
 }
 
-int modKelvane::OpenC3dFile(const std::string& path) {
+OpenResult modKelvane::OpenC3dFile(const std::string& path) {
     CloseC3dFile();
     state_.OpenC3dFileSpec = path;
     if (!state_.C3dFile.Open(path)) {
         CloseC3dFile();
         return kOpenFileError;
     }
-    int code = OpenHeaderStage();
+    OpenResult code = OpenHeaderStage();
     if (code == kOpenOk) code = TrialSetupStage();
     if (code != kOpenOk) CloseC3dFile();
     return code;
@@ -46,34 +46,35 @@ ParamSectionHeader modKelvane::ReadParamSectionHeader() const {
     return {file.ByteAt(at), file.ByteAt(at + 1), file.ByteAt(at + 2), file.ByteAt(at + 3)};
 }
 
-int modKelvane::OpenHeaderStage() {
+OpenResult modKelvane::OpenHeaderStage() {
     const auto& file = state_.C3dFile;
+    using At = HeaderPosition;
     C3dHeader h;
-    h.ParamBlockPointer = file.ByteAt(1);
-    h.FileID = file.ByteAt(2);
-    h.PointLabelCount = file.ReadInt16(3);
-    h.AnalogValuesPerFrame = file.ReadInt16(5);
-    h.FirstPointFrameNumber = file.ReadInt16(7);
-    h.LastPointFrameNumber = file.ReadInt16(9);
-    h.MaxInterpolationGapAllowed = file.ReadInt16(11);
-    file.Read(13, &h.ScaleFactor, 4);
-    h.FirstMarkerAndAnalogBlockPointer = file.ReadInt16(17);
-    h.AnalogSamplesPerChannel = file.ReadInt16(19);
-    file.Read(21, &h.PointFrameRate, 4);
-    h.Reserved1 = file.ReadText(25, 274);
-    h.EventDataFlag = file.ReadInt16(299);
-    h.TimedEventsCount = file.ReadInt16(301);
-    h.Reserved2 = file.ReadText(303, 2);
+    h.ParamBlockPointer = file.ByteAt(At::ParamBlockPointer);
+    h.FileID = file.ByteAt(At::FileID);
+    h.PointLabelCount = file.ReadInt16(At::PointLabelCount);
+    h.AnalogValuesPerFrame = file.ReadInt16(At::AnalogValuesPerFrame);
+    h.FirstPointFrameNumber = file.ReadInt16(At::FirstPointFrameNumber);
+    h.LastPointFrameNumber = file.ReadInt16(At::LastPointFrameNumber);
+    h.MaxInterpolationGapAllowed = file.ReadInt16(At::MaxInterpolationGapAllowed);
+    file.Read(At::ScaleFactor, &h.ScaleFactor, 4);
+    h.FirstMarkerAndAnalogBlockPointer = file.ReadInt16(At::FirstMarkerAndAnalogBlockPointer);
+    h.AnalogSamplesPerChannel = file.ReadInt16(At::AnalogSamplesPerChannel);
+    file.Read(At::PointFrameRate, &h.PointFrameRate, 4);
+    h.Reserved1 = file.ReadText(At::Reserved1, 274);
+    h.EventDataFlag = file.ReadInt16(At::EventDataFlag);
+    h.TimedEventsCount = file.ReadInt16(At::TimedEventsCount);
+    h.Reserved2 = file.ReadText(At::Reserved2, 2);
     h.EventTimes.Resize(kHeaderEventSlots);
     h.EventDisplaySwitches.Resize(kHeaderEventSlots);
     h.EventLabels.Resize(kHeaderEventSlots);
     for (int i = 1; i <= kHeaderEventSlots; ++i) {
-        file.Read(305 + 4 * (i - 1), &h.EventTimes(i), 4);
-        h.EventDisplaySwitches(i) = file.ByteAt(377 + (i - 1));
-        h.EventLabels(i) = file.ReadText(397 + 4 * (i - 1), 4);
+        file.Read(At::EventTimes + 4 * (i - 1), &h.EventTimes(i), 4);
+        h.EventDisplaySwitches(i) = file.ByteAt(At::EventDisplaySwitches + (i - 1));
+        h.EventLabels(i) = file.ReadText(At::EventLabels + 4 * (i - 1), 4);
     }
-    h.Reserved3 = file.ReadText(395, 2);
-    h.Reserved4 = file.ReadText(469, 44);
+    h.Reserved3 = file.ReadText(At::Reserved3, 2);
+    h.Reserved4 = file.ReadText(At::Reserved4, 44);
     state_.Header = h;
     C3dHeader& header = state_.Header;
 

@@ -27,7 +27,7 @@ using AnalogSeries = OneBased<AnalogSample>;
 class modKelvane {
   public:
     // Open and close.
-    int OpenC3dFile(const std::string& path);
+    OpenResult OpenC3dFile(const std::string& path);
     void CloseC3dFile();
     bool IsOpen() const { return state_.C3dFile.IsOpen(); }
     const TrialState& Trial() const { return state_; }
@@ -67,8 +67,8 @@ class modKelvane {
   private:
     // Without values the record holds its name, kind, group and next position only.
     ParamRecord ReadParamRecordAt(int32_t position, bool withValues) const;
-    int OpenHeaderStage();
-    int TrialSetupStage();
+    OpenResult OpenHeaderStage();
+    OpenResult TrialSetupStage();
     void DetectGaitEvents();
     void BuildFrameEventList();
     std::string RemovePrefix(const std::string& label) const;
@@ -87,7 +87,7 @@ long long RoundHalfEven(double value);
 // Orders the first count events by Time in place with an exchange sort; it is
 // not stable, and the reports show the order it leaves equal times in.
 void SortEventsByTime(int count, OneBased<GaitEvent>& events);
-// 1 gives 2, 2 gives 1, any other side 0.
-int32_t OppositeSide(int32_t side);
+// Left gives Right, Right gives Left, any other side None.
+SideCode OppositeSide(SideCode side);
 
 }  // namespace c3d

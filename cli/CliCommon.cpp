@@ -1,11 +1,65 @@
 #include "cli/CliCommon.h"
 
-#include <array>
 #include <vector>
 
 #include "text/Version.h"
 
 namespace cli {
+
+namespace {
+
+constexpr std::string_view kHelpFlags[] = {"--help", "-h"};
+
+constexpr std::string_view kExitStatuses =
+    "Exit status:\n"
+    "  0    success\n"
+    "  1    a GCD file or the output could not be written\n"
+    "  2    usage error\n"
+    "  3    a label, group or parameter lookup failed, or the trial has no valid strides\n"
+    "  4    cancelled at the overwrite question\n"
+    "  10+  the file could not be opened: 10 plus the open result code (11 the file cannot be read, 12 not a\n"
+    "       C3D file, ...); the message on stderr names the file\n"
+    "With several files the status is that of the first file that failed, in file order.\n";
+
+bool IsHelpFlag(std::string_view arg) {
+    for (std::string_view flag : kHelpFlags)
+        if (arg == flag) return true;
+    return false;
+}
+
+void Print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+// The summary as a sentence: capital first letter, full stop.
+void PrintCommandHelp(const Command& c, std::FILE* stream) {
+    std::string sentence(c.summary);
+    if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
+        sentence[0] = static_cast<char>(sentence[0] - 32);
+    std::fprintf(stream, "Usage: kelvane-cli %.*s %.*s\n\n%s.\n\n", static_cast<int>(c.name.size()), c.name.data(),
+                 static_cast<int>(c.usage.size()), c.usage.data(), sentence.c_str());
+    if (!c.details.empty()) {
+        Print(stream, c.details);
+        Print(stream, "\n");
+    }
+    Print(stream, kExitStatuses);
+}
+
+void PrintHelp(std::FILE* stream) {
+    Print(stream,
+          "Usage: kelvane-cli COMMAND ARGUMENTS\n"
+          "       kelvane-cli COMMAND --help\n"
+          "       kelvane-cli --version\n\n"
+          "Kelvane's reports of C3D motion-capture files without a window. Each report command writes to stdout\n"
+          "exactly the bytes the desktop output file would hold (CR LF line ends).\n\n"
+          "Commands:\n");
+    for (const Command& c : AllCommands()) {
+        const std::string call = std::string(c.name) + " " + std::string(c.usage);
+        std::fprintf(stream, "  %-44s %.*s\n", call.c_str(), static_cast<int>(c.summary.size()), c.summary.data());
+    }
+    Print(stream, "\n");
+    Print(stream, kExitStatuses);
+}
+
+}  // namespace
 
 std::span<const Command> AllCommands() {
     static const std::vector<Command> all = [] {
@@ -17,11 +71,16 @@ std::span<const Command> AllCommands() {
     return all;
 }
 
+void ReportFileError(const std::string& path, std::string_view text, Io& io) {
+    std::fprintf(io.err, "%s: %.*s\n", path.c_str(), static_cast<int>(text.size()), text.data());
+}
+
+int OpenExitStatus(c3d::OpenResult result) { return result == c3d::kOpenOk ? kExitOk : kExitOpenFailedBase + result; }
+
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
-    const int code = trial.OpenC3dFile(path);
-    if (code == c3d::kOpenOk) return kExitOk;
-    std::fprintf(io.err, "%s\n", c3d::OpenResultMessage(code));
-    return kExitOpenFailedBase + code;
+    const c3d::OpenResult code = trial.OpenC3dFile(path);
+    if (code != c3d::kOpenOk) ReportFileError(path, c3d::OpenResultMessage(code), io);
+    return OpenExitStatus(code);
 }
 
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,
@@ -33,31 +92,44 @@ int RunFileReport(Args args, std::size_t extraArgs, Io& io,
     const int status = report(trial, args.subspan(1), sink, io);
     if (!sink.Flush()) {
         std::fprintf(io.err, "Could not write the report.\n");
-        return 1;
+        return kExitNotWritten;
     }
     return status;
 }
 
 void PrintUsage(std::FILE* stream) {
-    std::fprintf(stream, "Usage: kelvane-cli COMMAND ARGUMENTS\nCommands:\n");
+    std::fprintf(stream, "Usage: kelvane-cli COMMAND ARGUMENTS (kelvane-cli --help tells more)\nCommands:\n");
     for (const Command& c : AllCommands())
         std::fprintf(stream, "  %.*s %.*s\n", static_cast<int>(c.name.size()), c.name.data(),
                      static_cast<int>(c.usage.size()), c.usage.data());
 }
 
 int Dispatch(Args args, Io& io) {
+    if (args.empty()) {
+        PrintUsage(io.err);
+        return kExitUsage;
+    }
     if (args.size() == 1 && args[0] == "--version") {
         std::fprintf(io.out, "kelvane-cli %s\n", text::kProgramVersion);
         return kExitOk;
     }
-    if (!args.empty()) {
-        for (const Command& c : AllCommands()) {
-            if (c.name != args[0]) continue;
-            const int status = c.run(args.subspan(1), io);
-            if (status == kExitUsage) PrintUsage(io.err);
-            return status;
-        }
+    if (IsHelpFlag(args[0])) {
+        PrintHelp(io.out);
+        return kExitOk;
     }
+    for (const Command& c : AllCommands()) {
+        if (c.name != args[0]) continue;
+        const Args rest = args.subspan(1);
+        for (const std::string& arg : rest)
+            if (IsHelpFlag(arg)) {
+                PrintCommandHelp(c, io.out);
+                return kExitOk;
+            }
+        const int status = c.run(rest, io);
+        if (status == kExitUsage) PrintUsage(io.err);
+        return status;
+    }
+    std::fprintf(io.err, "unknown command '%s'\n", args[0].c_str());
     PrintUsage(io.err);
     return kExitUsage;
 }

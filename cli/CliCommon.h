@@ -14,22 +14,30 @@
 namespace cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitLookupFailed = 3;
+inline constexpr int kExitNotWritten = 1;  // a GCD file or the output could not be written
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitLookupFailed = 3;  // also: the trial has no valid strides
 inline constexpr int kExitCancelled = 4;
 inline constexpr int kExitOpenFailedBase = 10;  // plus the open result code
+
+// kExitOk for a file that opened, else kExitOpenFailedBase plus the code.
+int OpenExitStatus(c3d::OpenResult result);
 
 struct Io {
     std::FILE* out = stdout;
     std::FILE* err = stderr;
-    std::FILE* in = stdin;  // answers to questions, when it is a terminal
+    std::FILE* in = stdin;       // answers to questions
+    bool askOnIn = false;        // in is a terminal a person answers on
+    bool progressOnErr = false;  // err is a terminal that shows a progress line
 };
 
 using Args = std::span<const std::string>;
 
 struct Command {
     std::string_view name;
-    std::string_view usage;  // the arguments after the command name
+    std::string_view usage;    // the arguments after the command name
+    std::string_view summary;  // one line: what the command does
+    std::string_view details;  // its arguments and options, one per line, or ""
     int (*run)(Args args, Io& io);
 };
 
@@ -40,8 +48,11 @@ std::span<const Command> HeaderCommands();
 std::span<const Command> ListingCommands();
 std::span<const Command> GaitCommands();
 
-// Opens the file; on failure writes the code's message to stderr and returns
-// the exit status, else returns kExitOk.
+// "path: text" and a line end on stderr.
+void ReportFileError(const std::string& path, std::string_view text, Io& io);
+
+// Opens the file; on failure names it with the code's message on stderr and
+// returns the exit status, else returns kExitOk.
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io);
 
 // Opens the file named by args[0] and runs the report into stdout.

@@ -1,96 +1,98 @@
-#include <cstdio>
+// The gait commands over files and folders: the measures and normalized
+// reports in file order, and the GCD files of every trial.
 #include <string>
 
 #include "app/reports/GaitReports.h"
-#include "cli/CliCommon.h"
-#include "cli/TerminalMessageBox.h"
+#include "cli/FileBatch.h"
 #include "gait/TrialSplines.h"
 
 namespace cli {
 
 namespace {
 
-constexpr std::string_view kYesToAll = "--yes-to-all";
-constexpr int kExitNotWritten = 1;
+constexpr std::string_view kNoStrides = "No valid stride events were found.";
 
+// The report runs even without strides (it is then one empty line); the
+// status still says there was nothing to measure.
 int Measures(Args args, Io& io) {
-    return RunFileReport(args, 0, io, [](const c3d::modKelvane& trial, Args, text::ReportSink& out, Io&) {
+    BatchOptions options;
+    if (!ParseBatchArgs(args, {}, options)) return kExitUsage;
+    return RunBatch(options, BatchOutput::Reports, io, [](const std::string& path, text::ReportSink& out, auto&) {
+        c3d::modKelvane trial;
+        if (auto failed = OpenForBatch(trial, path)) return *failed;
         gait::TrialSplines splines(trial);
         gait::clsGcdCalcs calcs(splines);
         app::WriteStrideMeasures(calcs, out);
-        return kExitOk;
+        if (calcs.ValidStrideCount() == 0) return FileOutcome{kExitLookupFailed, std::string(kNoStrides)};
+        return FileOutcome{};
     });
 }
 
+// FILE... LABEL: the last argument is the label.
 int Normalized(Args args, Io& io) {
-    return RunFileReport(args, 1, io, [](const c3d::modKelvane& trial, Args rest, text::ReportSink& out, Io& streams) {
-        const std::string& label = rest[0];
-        if (const std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty()) {
-            std::fprintf(streams.err, "%s\n", refusal.c_str());
-            return kExitLookupFailed;
-        }
+    BatchOptions options;
+    if (!ParseBatchArgs(args, {}, options) || options.inputs.size() < 2) return kExitUsage;
+    const std::string label = options.inputs.back();
+    options.inputs.pop_back();
+    return RunBatch(options, BatchOutput::Reports, io, [&label](const std::string& path, text::ReportSink& out, auto&) {
+        c3d::modKelvane trial;
+        if (auto failed = OpenForBatch(trial, path)) return *failed;
+        if (std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty())
+            return FileOutcome{kExitLookupFailed, std::move(refusal)};
         gait::TrialSplines splines(trial);
         gait::clsGcdCalcs calcs(splines);
         app::WriteNormalizedCurves(calcs, label, out);
-        return kExitOk;
+        return FileOutcome{};
     });
 }
 
-// The progress lines reach the terminal before any question that follows them.
-class FlushedLines final : public text::ReportSink {
-  public:
-    explicit FlushedLines(std::FILE* stream) : sink_(stream) {}
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override {
-        sink_.WriteOutput(text, noLineEnd);
-        sink_.Flush();
-    }
-    bool Failed() const { return sink_.Failed(); }
-
-  private:
-    text::StreamSink sink_;
-};
-
-// Each file in turn; the exit status is the first failure's, or
-// kExitCancelled when the user cancels, which ends the run.
+// The progress lines of each file ("Output: ...") in file order; Cancel at
+// the question ends the run.
 int Gcd(Args args, Io& io) {
-    bool yesToAll = !args.empty() && args[0] == kYesToAll;
-    const Args files = args.subspan(yesToAll ? 1 : 0);
-    if (files.empty()) return kExitUsage;
-    TerminalMessageBox boxes(io.in, io.err, IsTerminal(io.in));
-    FlushedLines pane(io.out);
-    int status = kExitOk;
-    const auto fail = [&status](int code) {
-        if (status == kExitOk) status = code;
-    };
-    for (const std::string& path : files) {
-        c3d::modKelvane trial;
-        if (const int code = trial.OpenC3dFile(path); code != c3d::kOpenOk) {
-            std::fprintf(io.err, "%s: %s\n", path.c_str(), c3d::OpenResultMessage(code));
-            fail(kExitOpenFailedBase + code);
-            continue;
-        }
-        if (const std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty()) {
-            std::fprintf(io.err, "%s: %s\n", path.c_str(), refusal.c_str());
-            fail(kExitLookupFailed);
-            continue;
-        }
-        gait::TrialSplines splines(trial);
-        gait::clsGcdCalcs calcs(splines);
-        const app::GcdRunResult run = app::WriteGcdFiles(calcs, boxes, nullptr, yesToAll, pane);
-        if (run.Cancelled) return kExitCancelled;
-        if (run.NotWritten > 0) fail(kExitNotWritten);
-    }
-    if (pane.Failed()) {
-        std::fprintf(io.err, "Could not write the report.\n");
-        fail(kExitNotWritten);
-    }
-    return status;
+    BatchOptions options;
+    if (!ParseBatchArgs(args, {.yesToAll = true}, options)) return kExitUsage;
+    return RunBatch(options, BatchOutput::GcdFiles, io,
+                    [&options](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService& boxes) {
+                        c3d::modKelvane trial;
+                        if (auto failed = OpenForBatch(trial, path)) return *failed;
+                        if (std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty())
+                            return FileOutcome{kExitLookupFailed, std::move(refusal)};
+                        gait::TrialSplines splines(trial);
+                        gait::clsGcdCalcs calcs(splines);
+                        bool yesToAll = options.yesToAll;
+                        const app::GcdRunResult run = app::WriteGcdFiles(calcs, boxes, nullptr, yesToAll, out);
+                        FileOutcome outcome;
+                        outcome.gcdFilesWritten = run.Written;
+                        outcome.cancelled = run.Cancelled;
+                        if (run.NotWritten > 0) {
+                            outcome.status = kExitNotWritten;
+                            outcome.reason = std::to_string(run.NotWritten) + " of its GCD files could not be written.";
+                        }
+                        return outcome;
+                    });
 }
 
+std::string GaitDetails(std::string_view own) {
+    return std::string(
+               "  FILE|FOLDER   a C3D file, or a folder: every .c3d file under it (any letter case, at any depth,\n"
+               "                in name order; links to folders are not followed)\n") +
+           std::string(own) + std::string(kBatchOptionsHelp);
+}
+
+const std::string kMeasuresDetails = GaitDetails("");
+const std::string kNormalizedDetails = GaitDetails("  LABEL         a point label, in any letter case\n");
+const std::string kGcdDetails = GaitDetails(
+    "  --yes-to-all  replace existing GCD files without asking; otherwise the question comes on the terminal\n"
+    "                (\"Yes\", \"Yes to All\", \"Cancel\") one at a time, and without a terminal the answer is\n"
+    "                \"Cancel\"; \"Yes to All\" and \"Cancel\" hold for the whole run\n");
+
 const Command kCommands[] = {
-    {"measures", "FILE", Measures},
-    {"normalized", "FILE LABEL", Normalized},
-    {"gcd", "[--yes-to-all] FILE...", Gcd},
+    {"measures", "[OPTIONS] FILE|FOLDER...", "the single-value gait measures of every valid stride", kMeasuresDetails,
+     Measures},
+    {"normalized", "[OPTIONS] FILE|FOLDER... LABEL", "the 51-point normalized curve of a label for every valid stride",
+     kNormalizedDetails, Normalized},
+    {"gcd", "[--yes-to-all] [OPTIONS] FILE|FOLDER...", "writes one GCD file per valid stride beside each C3D file",
+     kGcdDetails, Gcd},
 };
 
 }  // namespace

@@ -19,9 +19,11 @@ int ParamHeader(Args args, Io& io) {
     });
 }
 
+constexpr std::string_view kFileArg = "  FILE      a C3D file\n";
+
 const Command kCommands[] = {
-    {"header", "FILE", Header},
-    {"param-header", "FILE", ParamHeader},
+    {"header", "FILE", "the header block, old-style events, reserved areas and calculated fields", kFileArg, Header},
+    {"param-header", "FILE", "the four bytes that start the parameter section", kFileArg, ParamHeader},
 };
 
 }  // namespace

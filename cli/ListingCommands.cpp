@@ -1,6 +1,8 @@
 // The parameter, label, frame data and event listings. A lookup that fails
-// prints its text on stderr and leaves stdout empty, as the window leaves its
-// output file untouched.
+// names the file with its text on stderr and leaves stdout empty, as the
+// window leaves its output file untouched. A parameter that is missing from a
+// group it was asked in keeps its report ("param not found") and the lookup
+// status.
 #include <cstdio>
 #include <string>
 
@@ -15,8 +17,8 @@ namespace {
 
 constexpr std::string_view kEventsFlag = "--events";
 
-int Refuse(const std::string& refusal, Io& io) {
-    std::fprintf(io.err, "%s\n", refusal.c_str());
+int Refuse(const c3d::modKelvane& trial, std::string_view refusal, Io& io) {
+    ReportFileError(trial.Trial().OpenC3dFileSpec, refusal, io);
     return kExitLookupFailed;
 }
 
@@ -31,7 +33,7 @@ int WholeFileReport(Args args, Io& io) {
 int Group(Args args, Io& io) {
     return RunFileReport(args, 1, io, [](const c3d::modKelvane& trial, Args rest, text::ReportSink& out, Io& streams) {
         const app::GroupLookup lookup = app::LookUpGroup(trial, rest[0]);
-        if (!lookup.Refusal.empty()) return Refuse(lookup.Refusal, streams);
+        if (!lookup.Refusal.empty()) return Refuse(trial, lookup.Refusal, streams);
         app::WriteMatchingGroupAndAllParams(trial, lookup, out);
         return kExitOk;
     });
@@ -40,8 +42,9 @@ int Group(Args args, Io& io) {
 int Param(Args args, Io& io) {
     return RunFileReport(args, 2, io, [](const c3d::modKelvane& trial, Args rest, text::ReportSink& out, Io& streams) {
         const app::GroupLookup lookup = app::LookUpGroupAndParam(trial, rest[0], rest[1]);
-        if (!lookup.Refusal.empty()) return Refuse(lookup.Refusal, streams);
+        if (!lookup.Refusal.empty()) return Refuse(trial, lookup.Refusal, streams);
         app::WriteMatchingGroupAndMatchingParam(lookup, out);
+        if (lookup.Records.Param.GroupNumber == 0) return Refuse(trial, "param not found", streams);
         return kExitOk;
     });
 }
@@ -55,21 +58,42 @@ int DataReport(Args args, Io& io) {
                          [tagged](const c3d::modKelvane& trial, Args rest, text::ReportSink& out, Io& streams) {
                              const std::string& label = rest[0];
                              if (const std::string refusal = Refusal(trial, label); !refusal.empty())
-                                 return Refuse(refusal, streams);
+                                 return Refuse(trial, refusal, streams);
                              Write(trial, label, tagged, out);
                              return kExitOk;
                          });
 }
 
+constexpr std::string_view kFileArg = "  FILE      a C3D file\n";
+constexpr std::string_view kGroupArgs =
+    "  FILE      a C3D file\n"
+    "  GROUP     a parameter group's name, in any letter case\n";
+constexpr std::string_view kParamArgs =
+    "  FILE      a C3D file\n"
+    "  GROUP     a parameter group's name, in any letter case\n"
+    "  PARAM     a parameter's name in that group; a missing one prints \"param not found\" and exits 3\n";
+constexpr std::string_view kPointArgs =
+    "  FILE      a C3D file\n"
+    "  LABEL     a point label, in any letter case\n"
+    "  --events  tags each frame with the valid stride event on it\n";
+constexpr std::string_view kAnalogArgs =
+    "  FILE      a C3D file\n"
+    "  LABEL     an analog channel's label, in any letter case\n"
+    "  --events  tags each frame with the valid stride event on it\n";
+
 const Command kCommands[] = {
-    {"groups", "FILE", WholeFileReport<app::WriteAllGroups>},
-    {"all-params", "FILE", WholeFileReport<app::WriteAllGroupsAndAllParams>},
-    {"group", "FILE GROUP", Group},
-    {"param", "FILE GROUP PARAM", Param},
-    {"labels", "FILE", WholeFileReport<app::WritePointLabels>},
-    {"points", "FILE LABEL [--events]", DataReport<app::PointDataRefusal, app::WritePointData>},
-    {"analog", "FILE LABEL [--events]", DataReport<app::AnalogDataRefusal, app::WriteAnalogData>},
-    {"events", "FILE", WholeFileReport<app::WriteStrikeOffEvents>},
+    {"groups", "FILE", "the names of all parameter groups", kFileArg, WholeFileReport<app::WriteAllGroups>},
+    {"all-params", "FILE", "every group with all its parameters and values", kFileArg,
+     WholeFileReport<app::WriteAllGroupsAndAllParams>},
+    {"group", "FILE GROUP", "one group with all its parameters", kGroupArgs, Group},
+    {"param", "FILE GROUP PARAM", "one parameter of one group", kParamArgs, Param},
+    {"labels", "FILE", "the numbered point labels", kFileArg, WholeFileReport<app::WritePointLabels>},
+    {"points", "FILE LABEL [--events]", "X, Y, Z of one point label per frame", kPointArgs,
+     DataReport<app::PointDataRefusal, app::WritePointData>},
+    {"analog", "FILE LABEL [--events]", "every sample of one analog channel", kAnalogArgs,
+     DataReport<app::AnalogDataRefusal, app::WriteAnalogData>},
+    {"events", "FILE", "event counts, the three event lists and the valid strides", kFileArg,
+     WholeFileReport<app::WriteStrikeOffEvents>},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
+#include "cli/TerminalMessageBox.h"
 #include "platform/ProgramIo.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
     platform::UseBinaryStandardStreams();
     const std::vector<std::string> args = platform::ProgramArguments(argc, argv);
     cli::Io io;
+    io.askOnIn = cli::IsTerminal(io.in);
+    io.progressOnErr = cli::IsTerminal(io.err);
     return cli::Dispatch(args, io);
 }

@@ -66,7 +66,7 @@ GcdWriteResult PutFileInPlace(const std::string& fileName, const std::string& by
 
 std::span<const GcdCurveRow> GcdCurveTable() { return kCurveTable; }
 
-std::string GcdFileName(const std::string& c3dPath, int side, int number) {
+std::string GcdFileName(const std::string& c3dPath, c3d::SideCode side, int number) {
     const std::size_t n = c3dPath.size();
     const bool c3dEnding = n >= kC3dEnding.size() && text::Upper(c3dPath.substr(n - kC3dEnding.size())) == kC3dEnding;
     const std::string base = c3dEnding ? c3dPath.substr(0, n - kC3dEnding.size()) : c3dPath;
@@ -93,8 +93,8 @@ GcdWriteResult clsGcdCalcs::WriteGcdFile(const std::string& fileName, int stride
                                          char sideLetter) {
     text::StringSink file;
     for (const char* line : {"#!DST-0.1 GCD Tarnwick PhD 1.00", "$Gender", "NotSpecified", "$Age"})
-        file.WriteOutput(line);
-    file.WriteOutput(text::PatternText(0.0, "#0.00", kGcdDecimalSeparator));
+        file.WriteLine(line);
+    file.WriteLine(text::PatternText(0.0, "#0.00", kGcdDecimalSeparator));
 
     const StrideMeasures m = GetStrideMeasures(strideIndex);
     const std::pair<const char*, float> values[] = {
@@ -111,11 +111,11 @@ GcdWriteResult clsGcdCalcs::WriteGcdFile(const std::string& fileName, int stride
         {"Speed", m.Speed},
     };
     for (const auto& [key, value] : values) {
-        file.WriteOutput(keyPrefix + key);
-        file.WriteOutput(ValueText(value));
+        file.WriteLine(keyPrefix + key);
+        file.WriteLine(ValueText(value));
     }
-    file.WriteOutput("!VideoRate");
-    file.WriteOutput(ValueText(m.VideoRate));
+    file.WriteLine("!VideoRate");
+    file.WriteLine(ValueText(m.VideoRate));
 
     const int axis = m.ProgressionAxis;
     const int other = axis % 2 + 1;
@@ -136,9 +136,9 @@ void clsGcdCalcs::WriteCurveSections(text::ReportSink& file, int strideIndex, co
     const int components[] = {firstComponent, secondComponent, thirdComponent};
     for (std::size_t column = 0; column < row.Keys.size(); ++column) {
         if (row.Keys[column].empty()) continue;
-        file.WriteOutput(keyPrefix + std::string(row.Keys[column]));
+        file.WriteLine(keyPrefix + std::string(row.Keys[column]));
         for (const NormalizedSample& sample : curve)
-            file.WriteOutput(ValueText(
+            file.WriteLine(ValueText(
                 static_cast<float>(static_cast<double>(GetComponent(sample, components[column])) * row.Factor)));
     }
 }

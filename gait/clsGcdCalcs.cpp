@@ -79,7 +79,7 @@ StrideMeasures clsGcdCalcs::GetStrideMeasures(int strideIndex) {
     const int leftToe = splines_.PointIndex("LTOE");
     const int rightToe = splines_.PointIndex("RTOE");
     if (leftToe == 0 || rightToe == 0) return m;
-    const bool left = s.Side == c3d::kSideLeft;
+    const bool left = s.Side == c3d::SideCode::Left;
     const PointSplines& own = splines_.Point(left ? leftToe : rightToe);
     const PointSplines& opposite = splines_.Point(left ? rightToe : leftToe);
     const float ownY0 = SplineValueAt(t0, own.Y), ownX0 = SplineValueAt(t0, own.X);
@@ -98,10 +98,10 @@ float clsGcdCalcs::GetComponent(const NormalizedSample& sample, int component) {
     return ComponentValue(sample, component);
 }
 
-std::string clsGcdCalcs::SideName(int side) {
+std::string clsGcdCalcs::SideName(c3d::SideCode side) {
     switch (side) {
-        case c3d::kSideLeft: return "Left";
-        case c3d::kSideRight: return "Right";
+        case c3d::SideCode::Left: return "Left";
+        case c3d::SideCode::Right: return "Right";
         default: return "None";
     }
 }

@@ -31,7 +31,7 @@ using NormalizedCurve = c3d::OneBased<NormalizedSample>;
 
 struct StrideMeasures {
     int32_t ProgressionAxis = 0;  // 1 along X, 2 along Y, 0 without toe markers
-    int32_t Side = 0;
+    c3d::SideCode Side = c3d::SideCode::None;
     int32_t Number = 0;
     float Stridetime = 0;
     float Cadence = 0;
@@ -63,7 +63,7 @@ std::span<const GcdCurveRow> GcdCurveTable();
 // The GCD file of a stride: the C3D path without a ".c3d" ending (in any
 // letter case; any other path is kept whole), "-", the side's first letter,
 // the stride number, ".gcd".
-std::string GcdFileName(const std::string& c3dPath, int side, int number);
+std::string GcdFileName(const std::string& c3dPath, c3d::SideCode side, int number);
 
 // Outcome of writing one GCD file; Reason says why it was not written.
 struct GcdWriteResult {
@@ -106,7 +106,7 @@ class clsGcdCalcs {
     // An existing entry that is not a folder; a symbolic link counts as one,
     // whatever it points to, since writing the file replaces the link.
     static bool FileExists(const std::string& path);
-    static std::string SideName(int side);
+    static std::string SideName(c3d::SideCode side);
 
   private:
     const c3d::ValidStride& Stride(int strideIndex) const;

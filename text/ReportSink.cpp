@@ -1,10 +1,25 @@
 #include "text/ReportSink.h"
 
+#include <cassert>
+
 namespace text {
 
-void StringSink::WriteOutput(std::string_view text, bool noLineEnd) {
-    text_.append(text);
-    if (!noLineEnd) text_.append(kLineEnd);
+void ReportSink::WriteLine(std::string_view text) {
+    line_.assign(text);
+    line_.append(kLineEnd);
+    WritePiece(line_);
+}
+
+void ReportSink::WriteLines(std::string_view lines) {
+    assert(lines.empty() || lines.ends_with(kLineEnd));
+    WritePiece(lines);
+}
+
+PieceBatcher::PieceBatcher(ReportSink& out) : out_(out) { lines_.reserve(kPieceSize + 4096); }
+
+void PieceBatcher::Pass() {
+    if (!lines_.empty()) out_.WriteLines(lines_);
+    lines_.clear();
 }
 
 namespace {
@@ -15,9 +30,8 @@ StreamSink::StreamSink(std::FILE* stream) : stream_(stream) { buffer_.reserve(kF
 
 StreamSink::~StreamSink() { Flush(); }
 
-void StreamSink::WriteOutput(std::string_view text, bool noLineEnd) {
-    buffer_.append(text);
-    if (!noLineEnd) buffer_.append(kLineEnd);
+void StreamSink::WritePiece(std::string_view piece) {
+    buffer_.append(piece);
     if (buffer_.size() >= kFlushSize) Flush();
 }
 

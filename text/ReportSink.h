@@ -12,14 +12,46 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 class ReportSink {
   public:
     virtual ~ReportSink() = default;
-    // Appends text; unless noLineEnd, the line is ended with CR LF.
-    virtual void WriteOutput(std::string_view text, bool noLineEnd = false) = 0;
+    // Takes a finished piece of the report: exactly these bytes.
+    virtual void WritePiece(std::string_view piece) = 0;
+
+    // The text as one line, ended with CR LF.
+    void WriteLine(std::string_view text);
+    // Lines that each end with CR LF already.
+    void WriteLines(std::string_view lines);
+
+  private:
+    std::string line_;  // one line and its end, passed as one piece
+};
+
+// Gathers whole lines into pieces of about kPieceSize bytes on their way to a
+// sink, so that a report of many short lines makes few writes. Append lines to
+// Lines(), then call PassWhenFull(); what is left goes when the batcher ends.
+class PieceBatcher {
+  public:
+    static constexpr std::size_t kPieceSize = std::size_t{1} << 18;
+
+    explicit PieceBatcher(ReportSink& out);
+    ~PieceBatcher() { Pass(); }
+    PieceBatcher(const PieceBatcher&) = delete;
+    PieceBatcher& operator=(const PieceBatcher&) = delete;
+
+    std::string& Lines() { return lines_; }
+    void PassWhenFull() {
+        if (lines_.size() >= kPieceSize) Pass();
+    }
+
+  private:
+    void Pass();
+
+    ReportSink& out_;
+    std::string lines_;
 };
 
 // Collects the exact bytes a report produces.
 class StringSink final : public ReportSink {
   public:
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override;
+    void WritePiece(std::string_view piece) override { text_.append(piece); }
     const std::string& Text() const { return text_; }
     void Clear() { text_.clear(); }
 
@@ -33,7 +65,7 @@ class StreamSink final : public ReportSink {
   public:
     explicit StreamSink(std::FILE* stream);
     ~StreamSink() override;
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override;
+    void WritePiece(std::string_view piece) override;
     bool Flush();
     bool Failed() const { return failed_; }
 
@@ -47,9 +79,9 @@ class StreamSink final : public ReportSink {
 class TeeSink final : public ReportSink {
   public:
     TeeSink(ReportSink& first, ReportSink* second) : first_(first), second_(second) {}
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override {
-        first_.WriteOutput(text, noLineEnd);
-        if (second_) second_->WriteOutput(text, noLineEnd);
+    void WritePiece(std::string_view piece) override {
+        first_.WritePiece(piece);
+        if (second_) second_->WritePiece(piece);
     }
 
   private:

@@ -10,26 +10,6 @@ namespace {
 
 constexpr std::string_view kNoTag = "                 ";
 constexpr std::string_view kGap = "  ";
-constexpr std::size_t kPieceSize = 1 << 18;
-
-// Rows gathered into pieces of about kPieceSize bytes on their way to the sink.
-class Pieces {
-  public:
-    explicit Pieces(text::ReportSink& out) : out_(out) { rows_.reserve(kPieceSize + 4096); }
-    ~Pieces() { Pass(); }
-    std::string& Rows() { return rows_; }
-    void PassWhenFull() {
-        if (rows_.size() >= kPieceSize) Pass();
-    }
-
-  private:
-    void Pass() {
-        if (!rows_.empty()) out_.WriteOutput(rows_, true);
-        rows_.clear();
-    }
-    text::ReportSink& out_;
-    std::string rows_;
-};
 
 // The patterns of the rows, prepared once for the many rows of a series.
 const text::NumberPattern& TimePattern() {
@@ -51,7 +31,7 @@ void AppendPattern(std::string& rows, double value, const text::NumberPattern& p
 }
 
 void WriteLabelLine(std::string_view label, text::ReportSink& out) {
-    out.WriteOutput("Label: '" + text::Trim(label) + "'");
+    out.WriteLine("Label: '" + text::Trim(label) + "'");
 }
 
 int32_t FrameNumber(const c3d::modKelvane& trial, int i) {
@@ -68,10 +48,10 @@ std::string AnalogDataRefusal(const c3d::modKelvane& trial, std::string_view lab
     return trial.AnalogLabelExists(label) ? "" : "analog label not found";
 }
 
-std::string_view EventTag(int32_t eventType, int32_t eventSide) {
-    if (eventType == c3d::kEventOther) return kNoTag;
-    const bool left = eventSide == c3d::kSideLeft;
-    if (eventType == c3d::kEventFootStrike) return left ? "Left  Foot Strike" : "Right Foot Strike";
+std::string_view EventTag(c3d::EventTypeCode eventType, c3d::SideCode eventSide) {
+    if (eventType == c3d::EventTypeCode::Other) return kNoTag;
+    const bool left = eventSide == c3d::SideCode::Left;
+    if (eventType == c3d::EventTypeCode::FootStrike) return left ? "Left  Foot Strike" : "Right Foot Strike";
     return left ? "Left  Foot Off   " : "Right Foot Off   ";
 }
 
@@ -107,40 +87,40 @@ void WritePointData(const c3d::modKelvane& trial, std::string_view label, bool t
     const c3d::PointSeries series =
         tagEvents ? trial.GetPointSeriesWithEvents(label) : trial.GetPointSeriesByLabel(label);
     WriteLabelLine(label, out);
-    out.WriteOutput(tagEvents ? "All point data for label (PIG Event, Number, Time, X, Y, Z  [Sagittal{X or Y}, "
-                                "Coronal{X or Y}, Axial{Z} for angles OR side-to-side{X or Y}, forward-backward{X "
-                                "or Y}, vertical for points{Z}]):"
-                              : "All point data for label (Number, Time, X, Y, Z [Sagittal{X or Y}, Coronal{X or "
-                                "Y}, Axial{Z} for angles OR side-to-side{X or Y}, forward-backward{X or Y}, "
-                                "vertical for points{Z}]):");
+    out.WriteLine(tagEvents ? "All point data for label (PIG Event, Number, Time, X, Y, Z  [Sagittal{X or Y}, "
+                              "Coronal{X or Y}, Axial{Z} for angles OR side-to-side{X or Y}, forward-backward{X "
+                              "or Y}, vertical for points{Z}]):"
+                            : "All point data for label (Number, Time, X, Y, Z [Sagittal{X or Y}, Coronal{X or "
+                              "Y}, Axial{Z} for angles OR side-to-side{X or Y}, forward-backward{X or Y}, "
+                              "vertical for points{Z}]):");
     const char separator = text::UserDecimalSeparator();
-    Pieces pieces(out);
+    text::PieceBatcher pieces(out);
     for (int i = 1; i <= series.Count(); ++i) {
         const c3d::PointSample& sample = series(static_cast<std::size_t>(i));
-        std::string& rows = pieces.Rows();
+        std::string& rows = pieces.Lines();
         if (tagEvents) rows += EventTag(sample.EventType, sample.EventSide);
         WritePointDataRow(FrameNumber(trial, i), sample, separator, rows);
         pieces.PassWhenFull();
     }
-    pieces.Rows() += text::kLineEnd;  // the closing empty line
+    pieces.Lines() += text::kLineEnd;  // the closing empty line
 }
 
 void WriteAnalogData(const c3d::modKelvane& trial, std::string_view label, bool tagEvents, text::ReportSink& out) {
     // The untagged report reads the same series and leaves its tags unshown.
     const c3d::AnalogSeries series = trial.GetAnalogSeriesWithEvents(label);
     WriteLabelLine(label, out);
-    out.WriteOutput("All analog data for label (Frame, Slice, Time, Value):");
+    out.WriteLine("All analog data for label (Frame, Slice, Time, Value):");
     const char separator = text::UserDecimalSeparator();
-    Pieces pieces(out);
+    text::PieceBatcher pieces(out);
     int32_t slice = 0;
     for (int i = 1; i <= series.Count(); ++i) {
         const c3d::AnalogSample& sample = series(static_cast<std::size_t>(i));
-        std::string& rows = pieces.Rows();
+        std::string& rows = pieces.Lines();
         if (tagEvents) rows += EventTag(sample.EventType, sample.EventSide);
         WriteAnalogDataRows(slice, FrameNumber(trial, i), sample, tagEvents, separator, rows);
         pieces.PassWhenFull();
     }
-    pieces.Rows() += text::kLineEnd;
+    pieces.Lines() += text::kLineEnd;
 }
 
 }  // namespace app

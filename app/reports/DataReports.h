@@ -27,7 +27,7 @@ void WritePointData(const c3d::modKelvane& trial, std::string_view label, bool t
 void WriteAnalogData(const c3d::modKelvane& trial, std::string_view label, bool tagEvents, text::ReportSink& out);
 
 // The 17-character tag of a frame's event; blanks when it has none.
-std::string_view EventTag(int32_t eventType, int32_t eventSide);
+std::string_view EventTag(c3d::EventTypeCode eventType, c3d::SideCode eventSide);
 
 // The rows of one frame, appended to rows with their line ends. frameNumber is
 // the file's number of the frame (FirstPointFrameNumber + i - 1).

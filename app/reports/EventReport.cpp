@@ -13,13 +13,13 @@ namespace {
 
 void WriteEventList(std::string_view heading, const c3d::OneBased<c3d::GaitEvent>& events, int count, char separator,
                     text::ReportSink& out) {
-    out.WriteOutput(heading);
+    out.WriteLine(heading);
     for (int i = 1; i <= count && events.Has(i); ++i) {
         const c3d::GaitEvent& e = events(static_cast<std::size_t>(i));
-        out.WriteOutput("    " + PadRight(gait::clsGcdCalcs::SideName(e.Side) + " " + EventTypeName(e.Type), 20) +
-                        "  " + text::PatternText(e.Time, "00.00000", separator));
+        out.WriteLine("    " + PadRight(gait::clsGcdCalcs::SideName(e.Side) + " " + EventTypeName(e.Type), 20) + "  " +
+                      text::PatternText(e.Time, "00.00000", separator));
     }
-    out.WriteOutput("");
+    out.WriteLine("");
 }
 
 std::string StrideLine(const c3d::ValidStride& s, char separator) {
@@ -32,10 +32,10 @@ std::string StrideLine(const c3d::ValidStride& s, char separator) {
 
 }  // namespace
 
-std::string EventTypeName(int32_t type) {
+std::string EventTypeName(c3d::EventTypeCode type) {
     switch (type) {
-        case c3d::kEventFootStrike: return "Foot Strike";
-        case c3d::kEventFootOff: return "Foot Off";
+        case c3d::EventTypeCode::FootStrike: return "Foot Strike";
+        case c3d::EventTypeCode::FootOff: return "Foot Off";
         default: return "Other";
     }
 }
@@ -50,25 +50,25 @@ std::string PadRight(std::string_view text, std::size_t width) {
 void WriteStrikeOffEvents(const c3d::modKelvane& trial, text::ReportSink& out) {
     const c3d::TrialEvents& e = trial.Trial().Events;
     const char separator = text::UserDecimalSeparator();
-    out.WriteOutput("TotalCount:            " + std::to_string(e.TotalCount));
-    out.WriteOutput("SidedStrikeOffCount:   " + std::to_string(e.SidedStrikeOffCount));
-    out.WriteOutput("SidedGeneralCount:     " + std::to_string(e.SidedGeneralCount));
-    out.WriteOutput("NonSidedCount:         " + std::to_string(e.NonSidedCount));
-    out.WriteOutput("");
-    out.WriteOutput("ValidStrideCount:      " + std::to_string(e.ValidStrideCount));
-    out.WriteOutput("");
+    out.WriteLine("TotalCount:            " + std::to_string(e.TotalCount));
+    out.WriteLine("SidedStrikeOffCount:   " + std::to_string(e.SidedStrikeOffCount));
+    out.WriteLine("SidedGeneralCount:     " + std::to_string(e.SidedGeneralCount));
+    out.WriteLine("NonSidedCount:         " + std::to_string(e.NonSidedCount));
+    out.WriteLine("");
+    out.WriteLine("ValidStrideCount:      " + std::to_string(e.ValidStrideCount));
+    out.WriteLine("");
     WriteEventList("SidedStrikeOffEvents (Side & Type, Time):", e.SidedStrikeOffEvents, e.SidedStrikeOffCount,
                    separator, out);
     WriteEventList("SidedGeneralEvents (Side & Type, Time):", e.SidedGeneralEvents, e.SidedGeneralCount, separator,
                    out);
     WriteEventList("NonSidedEvents (Side & Type, Time):", e.NonSidedEvents, e.NonSidedCount, separator, out);
-    out.WriteOutput(
+    out.WriteLine(
         "ValidStrides (Side, Number, StartStrikeTime, OppositeFootOffTime, OppositeFootStrikeTime, SameFootOffTime, "
         "StopStrikeTime):");
     for (int i = 1; i <= e.ValidStrideCount && e.ValidStrides.Has(i); ++i)
-        out.WriteOutput(StrideLine(e.ValidStrides(static_cast<std::size_t>(i)), separator));
-    out.WriteOutput("");
-    out.WriteOutput("");
+        out.WriteLine(StrideLine(e.ValidStrides(static_cast<std::size_t>(i)), separator));
+    out.WriteLine("");
+    out.WriteLine("");
 }
 
 }  // namespace app

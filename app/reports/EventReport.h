@@ -13,7 +13,7 @@
 namespace app {
 
 // "Foot Strike", "Foot Off", or "Other" for any other code.
-std::string EventTypeName(int32_t type);
+std::string EventTypeName(c3d::EventTypeCode type);
 
 // The text unchanged when it is longer than width without its trailing
 // blanks; else padded with blanks, or cut, to exactly width characters.

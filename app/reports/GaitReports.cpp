@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-std::string StrideHeading(int side, int number) {
+std::string StrideHeading(c3d::SideCode side, int number) {
     return gait::clsGcdCalcs::SideName(side) + " Side #" + std::to_string(number);
 }
 
@@ -19,7 +19,7 @@ std::string Time(float value) { return text::PatternText(value, "00.0000"); }
 void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out) {
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
         const gait::StrideMeasures m = calcs.GetStrideMeasures(i);
-        out.WriteOutput(StrideHeading(m.Side, m.Number));
+        out.WriteLine(StrideHeading(m.Side, m.Number));
         const std::pair<const char*, float> lines[] = {
             {"    Stridetime:              ", m.Stridetime},
             {"    Cadence:                 ", m.Cadence},
@@ -34,10 +34,10 @@ void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out) {
             {"    Speed:                   ", m.Speed},
             {"    VideoRate:               ", m.VideoRate},
         };
-        for (const auto& [label, value] : lines) out.WriteOutput(label + text::SingleText(value));
-        out.WriteOutput("");
+        for (const auto& [label, value] : lines) out.WriteLine(label + text::SingleText(value));
+        out.WriteLine("");
     }
-    out.WriteOutput("");
+    out.WriteLine("");
 }
 
 std::string NormalizedCurvesRefusal(const c3d::modKelvane& trial, std::string_view label) {
@@ -51,21 +51,21 @@ void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, std::string_view label, tex
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
         const c3d::ValidStride& s = strides(static_cast<std::size_t>(i));
         const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, i);
-        out.WriteOutput(std::string(label) + "  " + StrideHeading(s.Side, s.Number));
-        out.WriteOutput("     Opposite foot off time:    " + Time(s.OppositeFootOffTime));
-        out.WriteOutput("     Opposite foot strike time: " + Time(s.OppositeFootStrikeTime));
-        out.WriteOutput("     Same foot off time:        " + Time(s.SameFootOffTime));
-        out.WriteOutput(
+        out.WriteLine(std::string(label) + "  " + StrideHeading(s.Side, s.Number));
+        out.WriteLine("     Opposite foot off time:    " + Time(s.OppositeFootOffTime));
+        out.WriteLine("     Opposite foot strike time: " + Time(s.OppositeFootStrikeTime));
+        out.WriteLine("     Same foot off time:        " + Time(s.SameFootOffTime));
+        out.WriteLine(
             "     (Frame#, Time, X, Y, Z [Sagittal{X or Y}, Coronal{X or Y}, Axial{Z} for angles OR side-to-side{X "
             "or Y}, forward-backward{X or Y}, vertical for points{Z}])");
         for (int j = 1; j <= gait::kCurveSamples; ++j) {
             const gait::NormalizedSample& p = curve(static_cast<std::size_t>(j));
-            out.WriteOutput("  " + text::PatternText(j - 1, "00") + "  " + Time(p.Time) + "  " + Time(p.X) + "  " +
-                            Time(p.Y) + "  " + Time(p.Z));
+            out.WriteLine("  " + text::PatternText(j - 1, "00") + "  " + Time(p.Time) + "  " + Time(p.X) + "  " +
+                          Time(p.Y) + "  " + Time(p.Z));
         }
-        out.WriteOutput("");
+        out.WriteLine("");
     }
-    out.WriteOutput("");
+    out.WriteLine("");
 }
 
 std::string GcdFilesRefusal(const c3d::modKelvane& trial) {
@@ -99,20 +99,20 @@ GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService&
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
         const std::string fileName = calcs.StrideGcdFileName(i);
         if (AskOverwrite(boxes, owner, fileName, yesToAll) == Overwrite::Cancel) {
-            pane.WriteOutput("Cancelled.");
+            pane.WriteLine("Cancelled.");
             run.Cancelled = true;
             return run;
         }
         const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(i, fileName);
         if (result.Written) {
             ++run.Written;
-            pane.WriteOutput("Output: " + fileName);
+            pane.WriteLine("Output: " + fileName);
         } else {
             ++run.NotWritten;
-            pane.WriteOutput("Not written: " + fileName + " (" + result.Reason + ")");
+            pane.WriteLine("Not written: " + fileName + " (" + result.Reason + ")");
         }
     }
-    pane.WriteOutput("Done.");
+    pane.WriteLine("Done.");
     return run;
 }
 

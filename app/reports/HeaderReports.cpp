@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 void Field(text::ReportSink& out, const char* label, const std::string& value) {
-    out.WriteOutput(std::string(label) + value);
+    out.WriteLine(std::string(label) + value);
 }
 
 std::string Whole(long long value) { return std::to_string(value); }
@@ -19,8 +19,8 @@ std::string Whole(long long value) { return std::to_string(value); }
 
 void WriteHeaderInfo(const c3d::modKelvane& trial, text::ReportSink& out) {
     const c3d::C3dHeader& h = trial.Header();
-    out.WriteOutput("OpenC3dFileSpec: " + trial.Trial().OpenC3dFileSpec);
-    out.WriteOutput("");
+    out.WriteLine("OpenC3dFileSpec: " + trial.Trial().OpenC3dFileSpec);
+    out.WriteLine("");
     Field(out, "ParamBlockPointer:                 ", Whole(h.ParamBlockPointer));
     Field(out, "FileID:                            ", Whole(h.FileID));
     Field(out, "PointLabelCount:                   ", Whole(h.PointLabelCount));
@@ -33,21 +33,21 @@ void WriteHeaderInfo(const c3d::modKelvane& trial, text::ReportSink& out) {
     Field(out, "AnalogSamplesPerChannel:           ", Whole(h.AnalogSamplesPerChannel));
     Field(out, "PointFrameRate:                    ", text::SingleText(h.PointFrameRate));
     Field(out, "EventDataFlag:                     ", Whole(h.EventDataFlag));
-    out.WriteOutput(
+    out.WriteLine(
         "(The following event information is the old style information, and not necessarily the PIG information.)");
     Field(out, "TimedEventsCount:                  ", Whole(h.TimedEventsCount));
-    out.WriteOutput("Event numbers, times, display switches, and labels");
+    out.WriteLine("Event numbers, times, display switches, and labels");
     // The header has room for 18 events, whatever its count says.
     for (int i = 1; i <= h.TimedEventsCount && i <= c3d::kHeaderEventSlots; ++i) {
-        out.WriteOutput("  " + text::PatternText(i, "00") + "  " + text::PatternText(h.EventTimes(i), "###0.0000") +
-                        "  " + Whole(h.EventDisplaySwitches(i)) + "  '" + text::Trim(h.EventLabels(i)) + "'");
+        out.WriteLine("  " + text::PatternText(i, "00") + "  " + text::PatternText(h.EventTimes(i), "###0.0000") +
+                      "  " + Whole(h.EventDisplaySwitches(i)) + "  '" + text::Trim(h.EventLabels(i)) + "'");
     }
-    out.WriteOutput("Reserved1: " + text::HexDump(h.Reserved1));
-    out.WriteOutput("Reserved2: " + text::HexDump(h.Reserved2));
-    out.WriteOutput("Reserved3: " + text::HexDump(h.Reserved3));
-    out.WriteOutput("Reserved4: " + text::HexDump(h.Reserved4));
-    out.WriteOutput("");
-    out.WriteOutput("  --Extra calculated stuff--");
+    out.WriteLine("Reserved1: " + text::HexDump(h.Reserved1));
+    out.WriteLine("Reserved2: " + text::HexDump(h.Reserved2));
+    out.WriteLine("Reserved3: " + text::HexDump(h.Reserved3));
+    out.WriteLine("Reserved4: " + text::HexDump(h.Reserved4));
+    out.WriteLine("");
+    out.WriteLine("  --Extra calculated stuff--");
     Field(out, "AnalogChannelsCount:               ", text::SingleText(h.AnalogChannelsCount));
     Field(out, "AnalogFrameRate:                   ", text::SingleText(h.AnalogFrameRate));
     Field(out, "SeekPtrForFirstC3dParam:           ", Whole(h.SeekPtrForFirstC3dParam));
@@ -59,7 +59,7 @@ void WriteHeaderInfo(const c3d::modKelvane& trial, text::ReportSink& out) {
     Field(out, "WalkStartTime:                     ", text::SingleText(h.WalkStartTime));
     Field(out, "WalkEndTime:                       ", text::SingleText(h.WalkEndTime));
     Field(out, "TimeBetweenFrames:                 ", text::PatternText(h.TimeBetweenFrames, "0.0#########"));
-    out.WriteOutput("");
+    out.WriteLine("");
 }
 
 void WriteParameterHeader(const c3d::ParamSectionHeader& start, text::ReportSink& out) {

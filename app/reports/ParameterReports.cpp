@@ -34,7 +34,7 @@ void PrintValues(const c3d::ParamRecord& r, std::string_view tag, int dimensions
         }
         label += ")                        ";
         label.resize(kIndexLabelWidth);
-        out.WriteOutput("    " + label + format(values[flat]));
+        out.WriteLine("    " + label + format(values[flat]));
     });
 }
 
@@ -42,10 +42,10 @@ void PrintValues(const c3d::ParamRecord& r, std::string_view tag, int dimensions
 
 void PrintParamRecord(const c3d::ParamRecord& record, text::ReportSink& out) {
     if (record.Kind == c3d::kKindGroup) {
-        out.WriteOutput(record.Name);
+        out.WriteLine(record.Name);
         return;
     }
-    out.WriteOutput("  " + record.Name);
+    out.WriteLine("  " + record.Name);
     const auto whole = [](auto value) { return std::to_string(value); };
     switch (record.DataType) {
         case c3d::kTypeChar:
@@ -70,7 +70,7 @@ void WriteAllGroups(const c3d::modKelvane& trial, text::ReportSink& out) {
         if (record.Kind == c3d::kKindGroup) PrintParamRecord(record, out);
         return true;
     });
-    for (int i = 0; i < 3; ++i) out.WriteOutput("");
+    for (int i = 0; i < 3; ++i) out.WriteLine("");
 }
 
 void WriteAllGroupsAndAllParams(const c3d::modKelvane& trial, text::ReportSink& out) {
@@ -78,13 +78,13 @@ void WriteAllGroupsAndAllParams(const c3d::modKelvane& trial, text::ReportSink& 
         PrintParamRecord(group.Record, out);
         PrintParameters(trial, group, out);
     }
-    out.WriteOutput("");
+    out.WriteLine("");
 }
 
 void WritePointLabels(const c3d::modKelvane& trial, text::ReportSink& out) {
     const auto& labels = trial.PointLabels();
     for (int i = 1; i <= trial.Header().PointLabelCount && labels.Has(i); ++i)
-        out.WriteOutput(text::WholeText(i, 3) + "  " + labels(static_cast<std::size_t>(i)));
+        out.WriteLine(text::WholeText(i, 3) + "  " + labels(static_cast<std::size_t>(i)));
 }
 
 GroupLookup LookUpGroup(const c3d::modKelvane& trial, std::string_view groupText) {
@@ -121,8 +121,8 @@ void WriteMatchingGroupAndMatchingParam(const GroupLookup& lookup, text::ReportS
     if (lookup.Records.Param.GroupNumber != 0) {
         PrintParamRecord(lookup.Records.Param, out);
     } else {
-        out.WriteOutput("");
-        out.WriteOutput("param not found");
+        out.WriteLine("");
+        out.WriteLine("param not found");
     }
 }
 

@@ -61,8 +61,8 @@ class OutputFile {
 class ProgressLines final : public text::ReportSink {
   public:
     explicit ProgressLines(platform::qt::PaneSink& pane) : pane_(pane) {}
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override {
-        pane_.WriteOutput(text, noLineEnd);
+    void WritePiece(std::string_view piece) override {
+        pane_.WritePiece(piece);
         pane_.Flush();
     }
 
@@ -132,7 +132,7 @@ void frmKelvane::LoadC3dFile() {
     tre->clear();
     for (QLineEdit* box : {txtGroup, txtParam, txtPointLabel, txtAnalogLabel}) box->clear();
 
-    const int code = trial_.OpenC3dFile(dialogs::gsOpenFileSpec);
+    const c3d::OpenResult code = trial_.OpenC3dFile(dialogs::gsOpenFileSpec);
     // "[*]" in a caption is Qt's mark for unsaved changes; doubled it shows as written.
     setWindowTitle(QFile::decodeName(CaptionAfterOpen(code, dialogs::gsOpenFileSpec).c_str()).replace("[*]", "[*][*]"));
     if (code != c3d::kOpenOk) {

@@ -8,9 +8,8 @@ namespace {
 constexpr std::size_t kInsertSize = std::size_t{1} << 20;
 }  // namespace
 
-void PaneSink::WriteOutput(std::string_view text, bool noLineEnd) {
-    pending_.append(text);
-    if (!noLineEnd) pending_.append(text::kLineEnd);
+void PaneSink::WritePiece(std::string_view piece) {
+    pending_.append(piece);
     if (pending_.size() >= kInsertSize) Flush();
 }
 

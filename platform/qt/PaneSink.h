@@ -17,7 +17,7 @@ class PaneSink final : public text::ReportSink {
     PaneSink(const PaneSink&) = delete;
     PaneSink& operator=(const PaneSink&) = delete;
 
-    void WriteOutput(std::string_view text, bool noLineEnd = false) override;
+    void WritePiece(std::string_view piece) override;
     // Empties the pane, drops what is pending and repaints.
     void Clear();
     // The pane's whole text becomes exactly this (no line end is added).

@@ -75,12 +75,19 @@ TEST(DataReports, AnalogRowsNumberSlicesThroughTheReport) {
 }
 
 TEST(DataReports, EventTags) {
+    using c3d::EventTypeCode;
+    using c3d::SideCode;
     const struct {
-        int type, side;
+        EventTypeCode type;
+        SideCode side;
         const char* tag;
-    } cases[] = {{0, 0, "                 "}, {0, 1, "                 "}, {1, 1, "Left  Foot Strike"},
-                 {2, 1, "Left  Foot Off   "}, {1, 2, "Right Foot Strike"}, {2, 2, "Right Foot Off   "}};
-    for (const auto& c : cases) EXPECT_EQ(app::EventTag(c.type, c.side), c.tag) << c.type << c.side;
+    } cases[] = {{EventTypeCode::Other, SideCode::None, "                 "},
+                 {EventTypeCode::Other, SideCode::Left, "                 "},
+                 {EventTypeCode::FootStrike, SideCode::Left, "Left  Foot Strike"},
+                 {EventTypeCode::FootOff, SideCode::Left, "Left  Foot Off   "},
+                 {EventTypeCode::FootStrike, SideCode::Right, "Right Foot Strike"},
+                 {EventTypeCode::FootOff, SideCode::Right, "Right Foot Off   "}};
+    for (const auto& c : cases) EXPECT_EQ(app::EventTag(c.type, c.side), c.tag) << c.tag;
 }
 
 TEST(DataReports, PointReportsOfATrialNumberedFrom45) {
@@ -139,8 +146,7 @@ TEST(DataReports, TheLabelBeyondAFractionalChannelCountHasNoRows) {
     c3dwriter::C3dWriter w = testsupport::AnalogTrial();
     w.analogSamplesPerChannel = 2;
     std::vector<uint8_t> bytes = w.Build();
-    bytes[4] = 7;
-    bytes[5] = 0;
+    testsupport::PatchWord(bytes, c3d::HeaderPosition::AnalogValuesPerFrame, 7);
     Opened o(bytes);
     EXPECT_EQ(app::AnalogDataRefusal(o.trial, "EMG4"), "");
     EXPECT_EQ(o.Analog("EMG4", true), "Label: 'EMG4'\r\n" + kAnalogHeading + "\r\n\r\n");

@@ -10,10 +10,17 @@
 
 namespace {
 
+using c3d::EventTypeCode;
+using c3d::SideCode;
 using c3dwriter::C3dWriter;
 using c3dwriter::TrialEvent;
 using testsupport::LongWalk;
 using testsupport::WorkedExampleEvents;
+constexpr SideCode kLeft = SideCode::Left;
+constexpr SideCode kRight = SideCode::Right;
+constexpr EventTypeCode kStrike = EventTypeCode::FootStrike;
+constexpr EventTypeCode kOff = EventTypeCode::FootOff;
+constexpr EventTypeCode kOther = EventTypeCode::Other;
 
 struct Opened : testsupport::OpenedTrial {
     using OpenedTrial::OpenedTrial;
@@ -26,7 +33,7 @@ std::vector<float> Times(const c3d::OneBased<c3d::GaitEvent>& events) {
     return times;
 }
 
-void ExpectStride(const c3d::ValidStride& s, int side, int number, const std::vector<float>& times) {
+void ExpectStride(const c3d::ValidStride& s, c3d::SideCode side, int number, const std::vector<float>& times) {
     EXPECT_EQ(s.Side, side);
     EXPECT_EQ(s.Number, number);
     EXPECT_EQ(std::vector<float>({s.StartStrikeTime, s.OppositeFootOffTime, s.OppositeFootStrikeTime, s.SameFootOffTime,
@@ -42,13 +49,13 @@ TEST(GaitEvents, WorkedExampleAt100HzGivesALeftAndARightStride) {
     EXPECT_EQ(e.SidedStrikeOffCount, 7);
     EXPECT_EQ(Times(e.SidedStrikeOffEvents), std::vector<float>({1.00f, 1.10f, 1.50f, 1.62f, 2.00f, 2.10f, 2.50f}));
     ASSERT_EQ(e.ValidStrideCount, 2);
-    ExpectStride(e.ValidStrides(1), c3d::kSideLeft, 1, {1.00f, 1.10f, 1.50f, 1.62f, 2.00f});
-    ExpectStride(e.ValidStrides(2), c3d::kSideRight, 1, {1.50f, 1.62f, 2.00f, 2.10f, 2.50f});
+    ExpectStride(e.ValidStrides(1), c3d::SideCode::Left, 1, {1.00f, 1.10f, 1.50f, 1.62f, 2.00f});
+    ExpectStride(e.ValidStrides(2), c3d::SideCode::Right, 1, {1.50f, 1.62f, 2.00f, 2.10f, 2.50f});
 
     ASSERT_EQ(e.StrideEventCount, 7);
     EXPECT_EQ(Times(e.StrideEvents), Times(e.SidedStrikeOffEvents));
-    const int sides[] = {1, 2, 2, 1, 1, 2, 2};
-    const int types[] = {1, 2, 1, 2, 1, 2, 1};
+    const SideCode sides[] = {kLeft, kRight, kRight, kLeft, kLeft, kRight, kRight};
+    const EventTypeCode types[] = {kStrike, kOff, kStrike, kOff, kStrike, kOff, kStrike};
     const int frames[] = {101, 111, 151, 163, 201, 211, 251};
     const auto& tags = o.trial.Trial().FrameEvents;
     ASSERT_EQ(tags.Count(), 7);
@@ -65,7 +72,7 @@ TEST(GaitEvents, AnOffHalfAFrameAfterTheStrikeBreaksTheLeftStride) {
     Opened o(LongWalk(WorkedExampleEvents(1.005f)));
     const c3d::TrialEvents& e = o.Events();
     ASSERT_EQ(e.ValidStrideCount, 1);
-    ExpectStride(e.ValidStrides(1), c3d::kSideRight, 1, {1.50f, 1.62f, 2.00f, 2.10f, 2.50f});
+    ExpectStride(e.ValidStrides(1), c3d::SideCode::Right, 1, {1.50f, 1.62f, 2.00f, 2.10f, 2.50f});
     EXPECT_EQ(e.StrideEventCount, 5);
 }
 
@@ -83,12 +90,13 @@ TEST(GaitEvents, ContextsAndLabelsSortEveryEventIntoOneList) {
     ASSERT_EQ(e.NonSidedCount, 2);
     const struct {
         const c3d::GaitEvent& event;
-        int side, type;
+        SideCode side;
+        EventTypeCode type;
         float time;
     } expected[] = {
-        {e.SidedStrikeOffEvents(1), 1, 1, 0.1f}, {e.SidedStrikeOffEvents(2), 2, 1, 0.2f},
-        {e.SidedStrikeOffEvents(3), 1, 2, 0.5f}, {e.SidedGeneralEvents(1), 1, 0, 0.4f},
-        {e.NonSidedEvents(1), 0, 1, 0.3f},       {e.NonSidedEvents(2), 0, 2, 0.6f},
+        {e.SidedStrikeOffEvents(1), kLeft, kStrike, 0.1f},    {e.SidedStrikeOffEvents(2), kRight, kStrike, 0.2f},
+        {e.SidedStrikeOffEvents(3), kLeft, kOff, 0.5f},       {e.SidedGeneralEvents(1), kLeft, kOther, 0.4f},
+        {e.NonSidedEvents(1), SideCode::None, kStrike, 0.3f}, {e.NonSidedEvents(2), SideCode::None, kOff, 0.6f},
     };
     for (const auto& x : expected) {
         EXPECT_EQ(x.event.Side, x.side) << x.time;
@@ -214,24 +222,29 @@ TEST(GaitEvents, AnUnreadableEventGroupLeavesTheTrialWithoutEvents) {
 TEST(GaitEvents, TheExchangeSortMovesEqualTimes) {
     // A (0.50), B (0.50), C (0.30) come out C, B, A.
     c3d::OneBased<c3d::GaitEvent> events;
-    events.Push({c3d::kSideLeft, c3d::kEventFootStrike, 0.50f});
-    events.Push({c3d::kSideRight, c3d::kEventFootOff, 0.50f});
-    events.Push({c3d::kSideNone, c3d::kEventOther, 0.30f});
+    events.Push({c3d::SideCode::Left, c3d::EventTypeCode::FootStrike, 0.50f});
+    events.Push({c3d::SideCode::Right, c3d::EventTypeCode::FootOff, 0.50f});
+    events.Push({c3d::SideCode::None, c3d::EventTypeCode::Other, 0.30f});
     c3d::SortEventsByTime(3, events);
-    EXPECT_EQ(events(1).Side, c3d::kSideNone);
-    EXPECT_EQ(events(2).Side, c3d::kSideRight);
-    EXPECT_EQ(events(3).Side, c3d::kSideLeft);
+    EXPECT_EQ(events(1).Side, c3d::SideCode::None);
+    EXPECT_EQ(events(2).Side, c3d::SideCode::Right);
+    EXPECT_EQ(events(3).Side, c3d::SideCode::Left);
 
     // Only the first count entries take part.
     c3d::OneBased<c3d::GaitEvent> partial;
-    for (float t : {0.9f, 0.5f, 0.1f}) partial.Push({c3d::kSideLeft, c3d::kEventFootStrike, t});
+    for (float t : {0.9f, 0.5f, 0.1f}) partial.Push({c3d::SideCode::Left, c3d::EventTypeCode::FootStrike, t});
     c3d::SortEventsByTime(2, partial);
     EXPECT_EQ(Times(partial), std::vector<float>({0.5f, 0.9f, 0.1f}));
 }
 
 TEST(GaitEvents, OppositeSide) {
-    const int cases[][2] = {{1, 2}, {2, 1}, {0, 0}, {3, 0}, {-1, 0}};
-    for (const auto& c : cases) EXPECT_EQ(c3d::OppositeSide(c[0]), c[1]) << c[0];
+    // Any code but the two sides has no opposite.
+    const SideCode cases[][2] = {{kLeft, kRight},
+                                 {kRight, kLeft},
+                                 {SideCode::None, SideCode::None},
+                                 {static_cast<SideCode>(3), SideCode::None},
+                                 {static_cast<SideCode>(-1), SideCode::None}};
+    for (const auto& c : cases) EXPECT_EQ(c3d::OppositeSide(c[0]), c[1]) << static_cast<int>(c[0]);
 }
 
 TEST(GaitEvents, PublicFilesDeclareTheirEvents) {

@@ -58,8 +58,8 @@ TEST(Series, PointSeriesWalksEveryFrameOfOnePoint) {
             EXPECT_EQ(s.Time, static_cast<float>((k - 1) * (1.0 / 100.0f)));
             EXPECT_EQ(s.NextFramePosition, k == 5 ? 0 : position + frameLength);
             EXPECT_EQ(s.NextPointPosition, p == 3 ? 0 : position + 16);
-            EXPECT_EQ(s.EventType, 0);
-            EXPECT_EQ(s.EventSide, 0);
+            EXPECT_EQ(s.EventType, c3d::EventTypeCode::Other);
+            EXPECT_EQ(s.EventSide, c3d::SideCode::None);
         }
     }
     const c3d::PointSample third = o.trial.ReadPointFrame(o.First() + 2 * frameLength + 2 * 16);
@@ -144,8 +144,7 @@ TEST(Series, TheLabelBeyondAFractionalChannelCountHasAnEmptySeries) {
     C3dWriter w = AnalogTrial();
     w.analogSamplesPerChannel = 2;
     std::vector<uint8_t> bytes = w.Build();
-    bytes[4] = 7;
-    bytes[5] = 0;
+    testsupport::PatchWord(bytes, c3d::HeaderPosition::AnalogValuesPerFrame, 7);
     Opened o(bytes);
     ASSERT_EQ(o.code, c3d::kOpenOk);
     ASSERT_EQ(o.trial.Header().AnalogChannelsCount, 3.5f);
@@ -158,10 +157,8 @@ TEST(Series, TheLabelBeyondAFractionalChannelCountHasAnEmptySeries) {
 TEST(Series, AHeaderThatPromisesMoreSamplesThanTheFileHoldsGivesNoAnalogSeries) {
     // 30000 values of 30000 samples a frame: one channel, 150000 values in 5 frames of a 2 KB file.
     std::vector<uint8_t> bytes = AnalogTrial().Build();
-    for (int at : {4, 18}) {
-        bytes[at] = 0x30;
-        bytes[at + 1] = 0x75;
-    }
+    for (int64_t at : {c3d::HeaderPosition::AnalogValuesPerFrame, c3d::HeaderPosition::AnalogSamplesPerChannel})
+        testsupport::PatchWord(bytes, at, 30000);
     Opened o(bytes);
     ASSERT_EQ(o.code, c3d::kOpenOk);
     ASSERT_EQ(o.trial.FindAnalogLabel("EMG1"), 1);
@@ -171,8 +168,7 @@ TEST(Series, AHeaderThatPromisesMoreSamplesThanTheFileHoldsGivesNoAnalogSeries) 
 TEST(Series, ANegativeAnalogCountLeavesTheFrameItsPoints) {
     // -12 analog values would make the frame 48 - 48 bytes long.
     std::vector<uint8_t> bytes = testsupport::SmallTrial().Build();
-    bytes[4] = 0xF4;
-    bytes[5] = 0xFF;
+    testsupport::PatchWord(bytes, c3d::HeaderPosition::AnalogValuesPerFrame, static_cast<uint16_t>(-12));
     Opened o(bytes);
     ASSERT_EQ(o.code, c3d::kOpenOk);
     const c3d::PointSeries series = o.trial.GetPointSeries(3);
@@ -228,12 +224,12 @@ TEST(Series, TaggedSeriesShowTheLaterOfTwoEventsOnOneFrame) {
     ASSERT_EQ(o.trial.Trial().Events.ValidStrideCount, 1);
     const c3d::PointSeries tagged = o.trial.GetPointSeriesWithEvents("LHEE");
     ASSERT_EQ(tagged.Count(), 300);
-    EXPECT_EQ(tagged(102).EventType, c3d::kEventFootOff);
-    EXPECT_EQ(tagged(102).EventSide, c3d::kSideRight);
-    EXPECT_EQ(tagged(101).EventType, c3d::kEventOther);
-    EXPECT_EQ(tagged(151).EventType, c3d::kEventFootStrike);
-    EXPECT_EQ(tagged(151).EventSide, c3d::kSideRight);
-    EXPECT_EQ(o.trial.GetPointSeriesByLabel("LHEE")(102).EventType, c3d::kEventOther);
+    EXPECT_EQ(tagged(102).EventType, c3d::EventTypeCode::FootOff);
+    EXPECT_EQ(tagged(102).EventSide, c3d::SideCode::Right);
+    EXPECT_EQ(tagged(101).EventType, c3d::EventTypeCode::Other);
+    EXPECT_EQ(tagged(151).EventType, c3d::EventTypeCode::FootStrike);
+    EXPECT_EQ(tagged(151).EventSide, c3d::SideCode::Right);
+    EXPECT_EQ(o.trial.GetPointSeriesByLabel("LHEE")(102).EventType, c3d::EventTypeCode::Other);
     EXPECT_TRUE(o.trial.GetPointSeriesWithEvents("NOPE").Empty());
 }
 

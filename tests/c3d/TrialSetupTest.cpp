@@ -148,8 +148,8 @@ TEST(TrialSetup, LabelListsTakeTheirLengthFromTheHeader) {
         a.AddStrings("ANALOG", "LABELS", {"A1", "A2", "A3", "A4"});
         if (c.descriptions) a.AddStrings("ANALOG", "DESCRIPTIONS", {"d", "d", "d", "d"});
         auto bytes = a.Build();
-        bytes[4] = static_cast<uint8_t>(c.values);
-        bytes[18] = static_cast<uint8_t>(c.samples);
+        testsupport::PatchWord(bytes, c3d::HeaderPosition::AnalogValuesPerFrame, static_cast<uint16_t>(c.values));
+        testsupport::PatchWord(bytes, c3d::HeaderPosition::AnalogSamplesPerChannel, static_cast<uint16_t>(c.samples));
         testsupport::TempDir dir;
         c3d::modKelvane trial;
         ASSERT_EQ(trial.OpenC3dFile(dir.Write("t.c3d", bytes)), c3d::kOpenOk);

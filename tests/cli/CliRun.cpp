@@ -24,10 +24,12 @@ std::string Drain(std::FILE* stream) {
 }
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args) {
-    // An empty input that is no terminal: no command waits for an answer.
+CliResult RunCli(const std::vector<std::string>& args, const CliTerminal& terminal) {
     const TempDir dir;
-    cli::Io io{OpenStream(dir, "out"), OpenStream(dir, "err"), OpenStream(dir, "in")};
+    cli::Io io{OpenStream(dir, "out"), OpenStream(dir, "err"), OpenStream(dir, "in"), terminal.answersOnIn,
+               terminal.progressOnErr};
+    std::fputs(terminal.typed.c_str(), io.in);
+    std::rewind(io.in);
     CliResult result;
     result.status = cli::Dispatch(args, io);
     result.out = Drain(io.out);

@@ -18,6 +18,15 @@ struct CliResult {
     std::string err;
 };
 
-CliResult RunCli(const std::vector<std::string>& args);
+// What the run's stdin and stderr stand for: by default an empty input that
+// is no terminal (no command waits for an answer) and an error stream that is
+// none either.
+struct CliTerminal {
+    std::string typed;           // the answers typed on stdin
+    bool answersOnIn = false;    // stdin is a terminal a person answers on
+    bool progressOnErr = false;  // stderr is a terminal that shows progress
+};
+
+CliResult RunCli(const std::vector<std::string>& args, const CliTerminal& terminal = {});
 
 }  // namespace testsupport

@@ -57,22 +57,28 @@ TEST(CliGait, RefusalsAndUsage) {
     const struct {
         std::vector<std::string> args;
         int status;
+        std::string out;
         std::string err;
     } cases[] = {
-        {{"normalized", strides.path, "LHipAngles"}, 3, "point label not found\n"},
-        {{"normalized", none.path, "LKneeAngles"}, 3, "valid PIG events not found\n"},
-        {{"gcd", none.path}, 3, none.path + ": No valid stride events were found.\n"},
-        {{"normalized", strides.path}, 2, ""},
-        {{"measures"}, 2, ""},
-        {{"gcd"}, 2, ""},
-        {{"gcd", "--yes-to-all"}, 2, ""},
+        {{"normalized", strides.path, "LHipAngles"}, 3, "", strides.path + ": point label not found\n"},
+        {{"normalized", none.path, "LKneeAngles"}, 3, "", none.path + ": valid PIG events not found\n"},
+        {{"gcd", none.path}, 3, "", none.path + ": No valid stride events were found.\n"},
+        // The report of a trial without strides is one empty line; the status says so.
+        {{"measures", none.path}, 3, "\r\n", none.path + ": No valid stride events were found.\n"},
+        {{"normalized", strides.path}, 2, "", ""},
+        {{"measures"}, 2, "", ""},
+        {{"gcd"}, 2, "", ""},
+        {{"gcd", "--yes-to-all"}, 2, "", ""},
+        {{"gcd", "-j", "0", strides.path}, 2, "", ""},
+        {{"gcd", "--shard", "3/2", strides.path}, 2, "", ""},
+        {{"measures", "--yes-to-all", strides.path}, 2, "", ""},
     };
     for (const auto& k : cases) {
         const auto r = RunCli(k.args);
         EXPECT_EQ(r.status, k.status) << k.args[0];
-        EXPECT_EQ(r.out, "") << k.args[0];
+        EXPECT_EQ(r.out, k.out) << k.args[0];
         if (k.status == 2) {
-            EXPECT_NE(r.err.find("gcd [--yes-to-all] FILE..."), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("gcd [--yes-to-all] [OPTIONS] FILE|FOLDER..."), std::string::npos) << r.err;
         } else {
             EXPECT_EQ(r.err, k.err);
         }
@@ -114,7 +120,7 @@ TEST(CliGait, GcdGoesOnAfterAFileThatFailsAndStopsAtCancel) {
 
     // a's files exist now: the question is cancelled and b is not reached.
     std::filesystem::remove(GcdNames(b.path)[0]);
-    const auto cancelled = RunCli({"gcd", a.path, b.path});
+    const auto cancelled = RunCli({"gcd", "-j", "1", a.path, b.path});
     EXPECT_EQ(cancelled.status, 4);
     EXPECT_EQ(cancelled.out, "Cancelled.\r\n");
     EXPECT_FALSE(std::filesystem::exists(GcdNames(b.path)[0]));
@@ -160,7 +166,7 @@ TEST(CliGait, GcdOnTheBundledSampleWritesOneFilePerValidStride) {
     EXPECT_EQ(run.out, CrLfLines(OutputLines(names)));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::vector<std::string> keys = CheckGcdLayout(names[i]);
-        const std::string knee = strides(i + 1).Side == c3d::kSideLeft ? "!LeftKneeFlexExt" : "!RightKneeFlexExt";
+        const std::string knee = strides(i + 1).Side == c3d::SideCode::Left ? "!LeftKneeFlexExt" : "!RightKneeFlexExt";
         EXPECT_NE(std::find(keys.begin(), keys.end(), knee), keys.end()) << names[i];
     }
 }
@@ -171,21 +177,21 @@ TEST(CliGait, EveryPublicFileGivesItsResultsOrRefusal) {
         const std::string path =
             dir.Write(std::filesystem::path(shared).filename().string(), testsupport::ReadFileBytes(shared));
         c3d::modKelvane trial;
-        const int code = trial.OpenC3dFile(path);
+        const c3d::OpenResult code = trial.OpenC3dFile(path);
         const auto measures = RunCli({"measures", path});
         const auto normalized = RunCli({"normalized", path, "LTOE"});
         const auto gcd = RunCli({"gcd", path});
         if (code != c3d::kOpenOk) {
             for (const auto* r : {&measures, &normalized}) {
                 EXPECT_EQ(r->status, 10 + code) << shared;
-                EXPECT_EQ(r->err, std::string(c3d::OpenResultMessage(code)) + "\n") << shared;
             }
+            for (const auto* r : {&measures, &normalized, &gcd})
+                EXPECT_EQ(r->err, path + ": " + c3d::OpenResultMessage(code) + "\n") << shared;
             EXPECT_EQ(gcd.status, 10 + code) << shared;
-            EXPECT_EQ(gcd.err, path + ": " + c3d::OpenResultMessage(code) + "\n") << shared;
             continue;
         }
         const int strides = trial.Trial().Events.ValidStrideCount;
-        EXPECT_EQ(measures.status, 0) << shared;
+        EXPECT_EQ(measures.status, strides > 0 ? 0 : 3) << shared;
         EXPECT_EQ(std::count(measures.out.begin(), measures.out.end(), '\n'), 14 * strides + 1) << shared;
         const bool label = trial.PointLabelExists("LTOE");
         EXPECT_EQ(normalized.status, label && strides > 0 ? 0 : 3) << shared;

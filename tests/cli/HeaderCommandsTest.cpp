@@ -37,19 +37,21 @@ TEST(CliHeader, UsageErrorsAndRefusals) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("Usage: kelvane-cli"), std::string::npos);
     }
-    const auto missing = RunCli({"header", (dir.Path() / "none.c3d").string()});
+    const std::string none = (dir.Path() / "none.c3d").string();
+    const auto missing = RunCli({"header", none});
     EXPECT_EQ(missing.status, 11);
-    EXPECT_EQ(missing.err, "File open error while attempting to open C3D file.\n");
+    EXPECT_EQ(missing.err, none + ": File open error while attempting to open C3D file.\n");
     EXPECT_EQ(missing.out, "");
-    const auto empty = RunCli({"param-header", dir.Write("empty.c3d", std::string())});
-    EXPECT_EQ(empty.status, 12);
-    EXPECT_EQ(empty.err, "Not a valid C3D file.  The file key value was not found.\n");
+    const std::string empty = dir.Write("empty.c3d", std::string());
+    const auto refused = RunCli({"param-header", empty});
+    EXPECT_EQ(refused.status, 12);
+    EXPECT_EQ(refused.err, empty + ": Not a valid C3D file.  The file key value was not found.\n");
 }
 
 TEST(CliHeader, EveryPublicFileGivesItsReportOrRefusal) {
     for (const auto& path : testsupport::SharedDataFiles()) {
         c3d::modKelvane trial;
-        const int code = trial.OpenC3dFile(path);
+        const c3d::OpenResult code = trial.OpenC3dFile(path);
         for (const char* command : {"header", "param-header"}) {
             const auto r = RunCli({command, path});
             if (code == c3d::kOpenOk) {
@@ -57,7 +59,7 @@ TEST(CliHeader, EveryPublicFileGivesItsReportOrRefusal) {
                 EXPECT_FALSE(r.out.empty()) << path;
             } else {
                 EXPECT_EQ(r.status, 10 + code) << path;
-                EXPECT_EQ(r.err, std::string(c3d::OpenResultMessage(code)) + "\n") << path;
+                EXPECT_EQ(r.err, path + ": " + c3d::OpenResultMessage(code) + "\n") << path;
             }
         }
     }

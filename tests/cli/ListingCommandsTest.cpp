@@ -41,7 +41,6 @@ TEST(CliListing, PrintsTheReportBytes) {
         {{"param", f.path, "point", "scale"}, report([&](auto& out) {
              app::WriteMatchingGroupAndMatchingParam(app::LookUpGroupAndParam(t, "point", "scale"), out);
          })},
-        {{"param", f.path, "point", "nope"}, "POINT\r\n\r\nparam not found\r\n"},
         {{"labels", f.path}, report([&](auto& out) { app::WritePointLabels(t, out); })},
         {{"points", f.path, "rhee"}, report([&](auto& out) { app::WritePointData(t, "rhee", false, out); })},
         {{"points", f.path, "rhee", "--events"}, report([&](auto& out) { app::WritePointData(t, "rhee", true, out); })},
@@ -61,6 +60,12 @@ TEST(CliListing, PrintsTheReportBytes) {
 
 TEST(CliListing, FailedLookupsGoToStderrWithStatus3) {
     TrialFile f;
+    // A parameter missing from its group keeps its report on stdout.
+    const auto param = RunCli({"param", f.path, "point", "nope"});
+    EXPECT_EQ(param.status, 3);
+    EXPECT_EQ(param.out, "POINT\r\n\r\nparam not found\r\n");
+    EXPECT_EQ(param.err, f.path + ": param not found\n");
+
     const struct {
         std::vector<std::string> args;
         const char* refusal;
@@ -76,7 +81,7 @@ TEST(CliListing, FailedLookupsGoToStderrWithStatus3) {
         const auto r = RunCli(c.args);
         EXPECT_EQ(r.status, 3) << c.refusal;
         EXPECT_EQ(r.out, "") << c.refusal;
-        EXPECT_EQ(r.err, std::string(c.refusal) + "\n");
+        EXPECT_EQ(r.err, f.path + ": " + c.refusal + "\n");
     }
 }
 
@@ -101,7 +106,7 @@ TEST(CliListing, EveryPublicFileGivesEachListingOrItsRefusal) {
     files.push_back(std::string(KELVANE_SAMPLES) + "/walk_sample.c3d");
     for (const auto& path : files) {
         c3d::modKelvane trial;
-        const int code = trial.OpenC3dFile(path);
+        const c3d::OpenResult code = trial.OpenC3dFile(path);
         const bool hasAnalog = code == c3d::kOpenOk && trial.AnalogLabels().Count() > 0;
         const std::string pointLabel = code == c3d::kOpenOk ? trial.PointLabels()(1) : "x";
         const std::string analogLabel = hasAnalog ? trial.AnalogLabels()(1) : "x";
@@ -119,10 +124,10 @@ TEST(CliListing, EveryPublicFileGivesEachListingOrItsRefusal) {
             const auto r = RunCli(args);
             if (code != c3d::kOpenOk) {
                 EXPECT_EQ(r.status, 10 + code) << path << " " << args[0];
-                EXPECT_EQ(r.err, std::string(c3d::OpenResultMessage(code)) + "\n") << path;
+                EXPECT_EQ(r.err, path + ": " + c3d::OpenResultMessage(code) + "\n") << path;
             } else if (args[0] == "analog" && !hasAnalog) {
                 EXPECT_EQ(r.status, 3) << path;
-                EXPECT_EQ(r.err, "analog label not found\n") << path;
+                EXPECT_EQ(r.err, path + ": analog label not found\n") << path;
             } else {
                 EXPECT_EQ(r.status, 0) << path << " " << args[0] << " " << r.err;
                 EXPECT_FALSE(r.out.empty()) << path << " " << args[0];

@@ -228,7 +228,7 @@ void RunReports(const c3d::modKelvane& trial) {
 void FuzzOneInput(const uint8_t* data, std::size_t size) {
     const MemoryFile file(data, size);
     c3d::modKelvane trial;
-    const int code = trial.OpenC3dFile(file.Path());
+    const c3d::OpenResult code = trial.OpenC3dFile(file.Path());
     Require(code >= c3d::kOpenOk && code <= c3d::kOpenNoFrameRate, "the open answers a known code");
     Require(trial.IsOpen() == (code == c3d::kOpenOk), "a failed open leaves no file open");
     if (code != c3d::kOpenOk) return;

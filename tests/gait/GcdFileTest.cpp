@@ -74,18 +74,20 @@ struct Written {
 };
 
 TEST(GcdFileName, DropsOnlyAC3dEnding) {
+    constexpr c3d::SideCode kLeft = c3d::SideCode::Left, kRight = c3d::SideCode::Right;
     const struct {
         const char* path;
-        int side, number;
+        c3d::SideCode side;
+        int number;
         const char* name;
     } cases[] = {
-        {"C:\\gait\\walk03.c3d", 1, 1, "C:\\gait\\walk03-L1.gcd"},
-        {"C:\\gait\\walk03.c3d", 2, 2, "C:\\gait\\walk03-R2.gcd"},
-        {"/gait/walk03.C3D", 1, 1, "/gait/walk03-L1.gcd"},
-        {"/gait/walk03.c3D", 2, 12, "/gait/walk03-R12.gcd"},
-        {"/gait/walk03.dat", 1, 1, "/gait/walk03.dat-L1.gcd"},
-        {"/gait/walk03", 1, 3, "/gait/walk03-L3.gcd"},
-        {"c3d", 2, 1, "c3d-R1.gcd"},
+        {"C:\\gait\\walk03.c3d", kLeft, 1, "C:\\gait\\walk03-L1.gcd"},
+        {"C:\\gait\\walk03.c3d", kRight, 2, "C:\\gait\\walk03-R2.gcd"},
+        {"/gait/walk03.C3D", kLeft, 1, "/gait/walk03-L1.gcd"},
+        {"/gait/walk03.c3D", kRight, 12, "/gait/walk03-R12.gcd"},
+        {"/gait/walk03.dat", kLeft, 1, "/gait/walk03.dat-L1.gcd"},
+        {"/gait/walk03", kLeft, 3, "/gait/walk03-L3.gcd"},
+        {"c3d", kRight, 1, "c3d-R1.gcd"},
     };
     for (const auto& k : cases) EXPECT_EQ(gait::GcdFileName(k.path, k.side, k.number), k.name) << k.path;
 }

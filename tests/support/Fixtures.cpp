@@ -45,6 +45,15 @@ std::vector<c3dwriter::TrialEvent> WorkedExampleEvents(float rightOff) {
             {"Right", "Foot Strike", 2.50f}};
 }
 
+void PatchByte(std::vector<uint8_t>& bytes, int64_t position, uint8_t value) {
+    bytes.at(static_cast<std::size_t>(position - 1)) = value;
+}
+
+void PatchWord(std::vector<uint8_t>& bytes, int64_t position, uint16_t value) {
+    PatchByte(bytes, position, static_cast<uint8_t>(value & 0xFF));
+    PatchByte(bytes, position + 1, static_cast<uint8_t>(value >> 8));
+}
+
 OpenedTrial::OpenedTrial(const std::vector<uint8_t>& bytes, const std::string& name)
     : path(dir.Write(name, bytes)), code(trial.OpenC3dFile(path)) {}
 

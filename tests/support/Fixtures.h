@@ -18,10 +18,15 @@ struct OpenedTrial {
     TempDir dir;
     std::string path;
     c3d::modKelvane trial;
-    int code;
+    c3d::OpenResult code;
     explicit OpenedTrial(const std::vector<uint8_t>& bytes, const std::string& name = "walk.c3d");
     explicit OpenedTrial(const c3dwriter::C3dWriter& writer, const std::string& name = "walk.c3d");
 };
+
+// Change a built file in place: the byte, or the little-endian 16-bit word, at
+// a 1-based file position (c3d::HeaderPosition names those of the header).
+void PatchByte(std::vector<uint8_t>& bytes, int64_t position, uint8_t value);
+void PatchWord(std::vector<uint8_t>& bytes, int64_t position, uint16_t value);
 
 // SmallTrial stored as 16-bit integers (scale 0.1) with analog channels EMG1..EMG4
 // of 10 samples: channel c, sample s of frame k holds 1000 (k - 1) + 10 (s - 1) + (c - 1).

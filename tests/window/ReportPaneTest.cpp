@@ -52,17 +52,17 @@ TEST(ReportPane, SinkBuffersUntilFlushedAndEndsLines) {
     ReportPane pane;
     {
         PaneSink sink(pane);
-        sink.WriteOutput("Left  ", true);
-        sink.WriteOutput("row");
-        sink.WriteOutput("");
+        sink.WritePiece("Left  ");
+        sink.WriteLine("row");
+        sink.WriteLine("");
         EXPECT_EQ(pane.Text(), "") << "nothing reaches the pane before a flush";
         sink.Flush();
         EXPECT_EQ(pane.Text(), "Left  row\r\n\r\n");
-        sink.WriteOutput("last", true);
+        sink.WritePiece("last");
     }
     EXPECT_EQ(pane.Text(), "Left  row\r\n\r\nlast") << "the sink flushes when it ends";
     PaneSink sink(pane);
-    sink.WriteOutput("dropped");
+    sink.WriteLine("dropped");
     sink.Clear();
     EXPECT_EQ(pane.Text(), "");
     sink.SetText("group not found");

@@ -48,12 +48,16 @@ void WindowTest::ExpectLikeCli(const char* button, const std::vector<std::string
                                std::filesystem::copy_options::overwrite_existing);
     Click(button);
     const testsupport::CliResult cli = testsupport::RunCli(cliArgs);
-    if (cli.status == cli::kExitLookupFailed) {
-        EXPECT_EQ(PaneText() + "\n", cli.err);
+    // A refusal shows in the pane in place of the report; a report that keeps
+    // its bytes with the lookup status ("param not found", no strides) shows as any report.
+    if (cli.status == cli::kExitLookupFailed && cli.out.empty()) {
+        EXPECT_EQ(cliArgs.at(1) + ": " + PaneText() + "\n", cli.err);
         EXPECT_EQ(Output(), before);
         return;
     }
-    ASSERT_EQ(cli.status, cli::kExitOk) << cli.err;
+    if (cli.status != cli::kExitLookupFailed) {
+        ASSERT_EQ(cli.status, cli::kExitOk) << cli.err;
+    }
     EXPECT_EQ(PaneText(), cli.out);
     EXPECT_EQ(Output(), ticked ? cli.out : before);
 }

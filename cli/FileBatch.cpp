@@ -1,0 +1,106 @@
+#include "cli/FileBatch.h"
+
+#include <charconv>
+#include <thread>
+
+#include "cli/OrderedPool.h"
+#include "cli/ProgressLine.h"
+#include "cli/QuestionTurns.h"
+#include "cli/TerminalMessageBox.h"
+
+namespace cli {
+
+const std::string_view kBatchOptionsHelp =
+    "  -j N          N files at once (default: one per processor core); the output is the same as with -j 1\n"
+    "  --shard K/N   only the files whose 0-based index in the sorted list is K mod N (one task of a job array;\n"
+    "                K from 0 to N-1 or from 1 to N)\n"
+    "  --quiet       no progress line on a terminal\n";
+
+namespace {
+
+std::optional<unsigned> ParseWorkers(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value == 0) return std::nullopt;
+    return value;
+}
+
+unsigned DefaultWorkers() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+}  // namespace
+
+bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "-j" && hasValue) {
+            const auto workers = ParseWorkers(args[++i]);
+            if (!workers) return false;
+            options.workers = *workers;
+        } else if (arg.size() > 2 && arg.rfind("-j", 0) == 0) {
+            const auto workers = ParseWorkers(std::string_view(arg).substr(2));
+            if (!workers) return false;
+            options.workers = *workers;
+        } else if (arg == "--shard" && hasValue) {
+            const auto shard = ParseShard(args[++i]);
+            if (!shard) return false;
+            options.shard = *shard;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (flags.yesToAll && arg == "--yes-to-all") {
+            options.yesToAll = true;
+        } else if (flags.label && arg == "--label" && hasValue) {
+            options.label = args[++i];
+        } else if (arg.rfind("--", 0) == 0 || arg == "-j") {
+            return false;
+        } else {
+            options.inputs.push_back(arg);
+        }
+    }
+    return !options.inputs.empty();
+}
+
+std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path) {
+    const c3d::OpenResult code = trial.OpenC3dFile(path);
+    if (code == c3d::kOpenOk) return std::nullopt;
+    return FileOutcome{OpenExitStatus(code), c3d::OpenResultMessage(code)};
+}
+
+int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job) {
+    const bool gcdFiles = kind == BatchOutput::GcdFiles;
+    const std::vector<std::string> files = TakeShard(ExpandInputs(options.inputs), options.shard);
+    std::vector<FileOutcome> outcomes(files.size());
+    ProgressLine progress(io.err, io.progressOnErr && !options.quiet, gcdFiles, files.size());
+    TerminalMessageBox terminal(io.in, io.err, io.askOnIn);
+    QuestionTurns turns(terminal, progress, files.size());
+    OrderedOutput output(io.out, files.size(), gcdFiles);
+
+    RunJobs(files.size(), options.workers ? options.workers : DefaultWorkers(), [&](std::size_t i) {
+        QuestionTurns::Box box(turns, i);
+        {
+            OrderedOutput::Sink out(output, i);
+            outcomes[i] = job(files[i], out, box);
+        }
+        turns.Finished(i);
+        progress.FileDone(outcomes[i].gcdFilesWritten, outcomes[i].status != kExitOk);
+        return !outcomes[i].cancelled;
+    });
+    progress.Finish();
+
+    int status = kExitOk;
+    bool cancelled = false;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileOutcome& o = outcomes[i];
+        cancelled = cancelled || o.cancelled;
+        if (o.status == kExitOk) continue;
+        if (!o.reason.empty()) ReportFileError(files[i], o.reason, io);
+        if (status == kExitOk) status = o.status;
+    }
+    if (std::fflush(io.out) != 0 || output.Failed()) {
+        std::fprintf(io.err, "Could not write the report.\n");
+        if (status == kExitOk) status = kExitNotWritten;
+    }
+    return cancelled ? kExitCancelled : status;
+}
+
+}  // namespace cli

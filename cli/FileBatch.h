@@ -1,0 +1,59 @@
+#pragma once
+// A command over many files: the files and folders named, the options every
+// such command takes, and one run of a job per file on several workers with
+// the output in file order, a progress line, and the refusals at the end.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommon.h"
+#include "cli/FileList.h"
+#include "dialogs/MsgBoxPlus.h"
+
+namespace cli {
+
+struct BatchOptions {
+    std::vector<std::string> inputs;  // files and folders, as named
+    unsigned workers = 0;             // -j N; 0: one per core
+    bool quiet = false;               // --quiet: no progress line
+    Shard shard;                      // --shard K/N
+    bool yesToAll = false;            // --yes-to-all, where the command takes it
+    std::string label;                // --label L, where the command takes it
+};
+
+// Which of the command's own options the parse accepts.
+struct BatchFlags {
+    bool yesToAll = false;
+    bool label = false;
+};
+
+// The options' help lines, for the commands' details.
+extern const std::string_view kBatchOptionsHelp;
+
+// False at a usage error: an unknown option, a bad value, no input.
+bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options);
+
+struct FileOutcome {
+    int status = kExitOk;  // the file's exit status
+    std::string reason;    // why the file was refused or failed
+    int gcdFilesWritten = 0;
+    bool cancelled = false;  // ends the run
+};
+
+// out takes the file's stdout bytes; boxes asks the overwrite question.
+using FileJob =
+    std::function<FileOutcome(const std::string& path, text::ReportSink& out, dialogs::MessageBoxService& boxes)>;
+
+// What the jobs write: reports, or the GCD command's lines, which leave one
+// by one (before any question) and whose files the progress line counts.
+enum class BatchOutput { Reports, GcdFiles };
+
+// Runs job on every file of the inputs (after the shard's selection); the
+// status is kExitCancelled after a Cancel, else the first failure's in file
+// order.
+int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job);
+
+// The file's open failure as an outcome, or nothing when it opened.
+std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path);
+
+}  // namespace cli
