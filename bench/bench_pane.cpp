@@ -16,7 +16,6 @@
 
 #include "app/window/frmKelvane.h"
 #include "bench/PaneLines.h"
-#include "platform/qt/PaneSink.h"
 #include "platform/qt/ReportPane.h"
 #include "tools/c3dwriter/C3dWriter.h"
 
@@ -61,12 +60,15 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const std::vector<std::string> lines = bench::PaneReportLines();
 
-    platform::qt::ReportPane pane;
-    pane.resize(505, 761);
-    pane.show();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvane-bench-pane";
+    std::filesystem::create_directories(folder / "Desktop");
+    setenv("HOME", folder.c_str(), 1);
+    app::frmKelvane window;
+    window.show();
+    platform::qt::ReportPane& pane = *window.findChild<platform::qt::ReportPane*>("txt");
     const double paneSeconds = Median([&] {
         const auto start = std::chrono::steady_clock::now();
-        platform::qt::PaneSink sink(pane);
+        app::PaneWriter sink(window);
         sink.Clear();
         for (const std::string& line : lines) sink.WriteLine(line);
         sink.Flush();
@@ -90,24 +92,18 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     std::printf("text-document widget, the same text set at once: %.3f s\n", Seconds(start));
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvane-bench-pane";
-    std::filesystem::create_directories(folder / "Desktop");
-    setenv("HOME", folder.c_str(), 1);
     const std::string trial = WriteTrial(folder);
-    app::frmKelvane window;
     window.Form_Load({trial});
-    window.show();
     window.findChild<QLineEdit*>("txtAnalogLabel")->setText("EMG1");
     for (const bool toFile : {false, true}) {
         window.findChild<QCheckBox*>("chkOut")->setChecked(toFile);
         const double windowSeconds = Median([&] {
             const auto begin = std::chrono::steady_clock::now();
-            window.cmdShowAnalogData_Click();
+            window.Logic().cmdShowAnalogData_Click();
             QApplication::processEvents();
             return Seconds(begin);
         });
-        std::printf("window, analog data report (%d lines)%s: %.3f s (median of %d)\n",
-                    window.findChild<platform::qt::ReportPane*>("txt")->LineCount() - 1,
+        std::printf("window, analog data report (%d lines)%s: %.3f s (median of %d)\n", pane.LineCount() - 1,
                     toFile ? " and the output file" : "", windowSeconds, kRounds);
     }
     std::filesystem::remove_all(folder);

@@ -53,7 +53,7 @@ void PrintHelp(std::FILE* stream) {
           "Commands:\n");
     for (const Command& c : AllCommands()) {
         const std::string call = std::string(c.name) + " " + std::string(c.usage);
-        std::fprintf(stream, "  %-44s %.*s\n", call.c_str(), static_cast<int>(c.summary.size()), c.summary.data());
+        std::fprintf(stream, "  %-50s %.*s\n", call.c_str(), static_cast<int>(c.summary.size()), c.summary.data());
     }
     Print(stream, "\n");
     Print(stream, kExitStatuses);
@@ -64,7 +64,7 @@ void PrintHelp(std::FILE* stream) {
 std::span<const Command> AllCommands() {
     static const std::vector<Command> all = [] {
         std::vector<Command> commands;
-        for (auto group : {HeaderCommands(), ListingCommands(), GaitCommands()})
+        for (auto group : {HeaderCommands(), ListingCommands(), GaitCommands(), CsvCommands(), PlotCommands()})
             commands.insert(commands.end(), group.begin(), group.end());
         return commands;
     }();

@@ -47,6 +47,9 @@ std::span<const Command> AllCommands();
 std::span<const Command> HeaderCommands();
 std::span<const Command> ListingCommands();
 std::span<const Command> GaitCommands();
+std::span<const Command> CsvCommands();
+// Empty in a build without Qt.
+std::span<const Command> PlotCommands();
 
 // "path: text" and a line end on stderr.
 void ReportFileError(const std::string& path, std::string_view text, Io& io);

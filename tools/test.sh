@@ -1,6 +1,6 @@
 #!/bin/sh
-# Checks the format, then builds and runs every test twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks the format, then builds and runs every test twice: a normal build (whose Debian package is then
+# installed, tried and removed again), then one under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -e
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
@@ -8,6 +8,7 @@ tools/format-check.sh
 export QT_QPA_PLATFORM=offscreen
 tools/build.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)")
+tools/test-package.sh
 tools/build.sh build-asan -DKELVANE_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp"

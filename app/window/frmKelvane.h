@@ -1,23 +1,17 @@
 #pragma once
-// The main window: a column of command buttons, the name boxes, the tree of
-// the open file's groups, parameters and labels, and the output pane. Every
-// report runs through the report frame into the pane and, while chkOut is
-// ticked, into the desktop output file; the report text itself comes from
-// the shared report code, as on the command line.
+// The main window on Qt: a column of command buttons, the name boxes, the
+// tree of the open file's groups, parameters and labels, and the output pane,
+// at their design places. It forwards every click to the window's logic and
+// does what the logic asks of the screen.
 #include <QWidget>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/window/WindowDecisions.h"
-#include "c3d/modKelvane.h"
-#include "platform/qt/PaneSink.h"
-#include "text/ReportSink.h"
+#include "app/window/WindowLogic.h"
+#include "dialogs/qt/QtMessageBox.h"
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QTreeWidget;
 
 namespace platform::qt {
@@ -26,44 +20,38 @@ class ReportPane;
 
 namespace app {
 
-class frmKelvane : public QWidget {
+class frmKelvane : public QWidget, public WindowView {
     Q_OBJECT
 
   public:
     explicit frmKelvane(QWidget* parent = nullptr);
     ~frmKelvane() override;
 
-    // Records the design sizes, places the window, sets the output path and
-    // opens the file the command line names (its arguments, one path).
+    // Records the design sizes and places the window, then lets the logic set
+    // up and open the file the command line names (its arguments, one path).
     void Form_Load(const std::vector<std::string>& arguments);
 
-    // Opens the file named by dialogs::gsOpenFileSpec and refreshes the window.
-    void LoadC3dFile();
-    // True when a file is open; otherwise tells the user so.
-    bool CheckFileOpen();
-    void FillTree();
+    WindowLogic& Logic() { return logic_; }
+    void tre_Click() { logic_.tre_Click(); }
+    void tre_DblClick() { logic_.tre_DblClick(); }
+    void cmdExit_Click() { logic_.cmdExit_Click(); }
+    const std::string& OutputFileSpec() const { return logic_.OutputFileSpec(); }
 
-    void cmdOpen_Click();
-    void cmdExit_Click();
-    void cmdShowHeaderInfo_Click();
-    void cmdShowParameterHeader_Click();
-    void cmdShowAllGroups_Click();
-    void cmdShowAllGroupsAndAllParams_Click();
-    void cmdShowMatchingGroupAndAllParams_Click();
-    void cmdShowMatchingGroupAndMatchingParam_Click();
-    void cmdShowPointLabels_Click();
-    void cmdShowPointData_Click();
-    void cmdShowPointDataWithEvents_Click();
-    void cmdShowAnalogData_Click();
-    void cmdShowAnalogDataWithEvents_Click();
-    void cmdShowStrikeOffEvents_Click();
-    void cmdShowSingleValueStrikeOffMeasures_Click();
-    void cmdShowNormalized_Click();
-    void cmdWriteGcdFiles_Click();
-    void tre_Click();
-    void tre_DblClick();
-
-    const std::string& OutputFileSpec() const { return msOutputFileSpec; }
+    // WindowView
+    void ClearPane() override;
+    void SetPaneText(std::string_view bytes) override;
+    void AppendToPane(std::string_view bytes) override;
+    void ClearTree() override;
+    void FillTree(const ParamOutline& outline) override;
+    std::vector<std::string> SelectedNodePath() const override;
+    std::string BoxText(NameBox box) const override;
+    void SetBoxText(NameBox box, const std::string& text) override;
+    void ShowMessage(const std::string& message) override;
+    dialogs::MessageBoxService& QuestionBox() override { return questionBox_; }
+    void* Owner() override { return static_cast<QWidget*>(this); }
+    void SetCaption(const std::string& caption) override;
+    std::optional<std::string> AskForFile(const dialogs::OpenFileRequest& request) override;
+    void Close() override { close(); }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -72,27 +60,10 @@ class frmKelvane : public QWidget {
   private:
     void BuildControls();
     void Form_Resize();
-    void Form_Unload();
-    // Copies the selected node's names into the boxes (tre_Click's table).
-    NodeCommand SelectNode();
-    // Steps 2 to 5 of every report: the output file when chkOut is ticked,
-    // the pane cleared once, the report written to both, the file closed.
-    void ReportFrame(const std::function<void(text::ReportSink&)>& report);
-    // A report of the whole trial in the report frame.
-    void RunTrialReport(void (*report)(const c3d::modKelvane&, text::ReportSink&));
-    // A data report of the label typed in the box: refused in the pane when
-    // the label is not found, else run in the report frame.
-    void RunDataReport(const QLineEdit* labelBox, bool tagEvents,
-                       std::string (*refusal)(const c3d::modKelvane&, std::string_view),
-                       void (*report)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&));
-    // The whole pane text becomes the message; the output file is untouched.
-    void ShowInPane(const std::string& message);
-    std::string BoxText(const QLineEdit* box) const;
     int Px(int twips) const;
 
-    c3d::modKelvane trial_;
-    bool mbFileIsOpen = false;
-    std::string msOutputFileSpec;
+    WindowLogic logic_;
+    dialogs::QtMessageBoxService questionBox_;
     // Design sizes in pixels, recorded by Form_Load; 0 before it ran.
     int mlInitialFormWidth = 0;
     int mlInitialFormHeight = 0;
@@ -103,11 +74,7 @@ class frmKelvane : public QWidget {
     QTreeWidget* tre = nullptr;
     platform::qt::ReportPane* txt = nullptr;
     QCheckBox* chkOut = nullptr;
-    QLineEdit* txtGroup = nullptr;
-    QLineEdit* txtParam = nullptr;
-    QLineEdit* txtPointLabel = nullptr;
-    QLineEdit* txtAnalogLabel = nullptr;
-    std::unique_ptr<platform::qt::PaneSink> pane_;
+    QLineEdit* nameBoxes_[4] = {};
 };
 
 }  // namespace app

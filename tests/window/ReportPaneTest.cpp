@@ -1,5 +1,5 @@
-// The output pane and its sink: the bytes kept exactly, lines as shown,
-// selection and copying.
+// The output pane: the bytes kept exactly, lines as shown, selection and
+// copying.
 #include "platform/qt/ReportPane.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/qt/PaneSink.h"
-
 namespace {
 
-using platform::qt::PaneSink;
 using platform::qt::ReportPane;
 
 std::vector<std::string> Lines(const ReportPane& pane) {
@@ -46,27 +43,6 @@ TEST(ReportPane, AppendedPiecesKeepTheirBytesAndLines) {
         EXPECT_EQ(pane.Text(), all);
         EXPECT_EQ(Lines(pane), c.lines);
     }
-}
-
-TEST(ReportPane, SinkBuffersUntilFlushedAndEndsLines) {
-    ReportPane pane;
-    {
-        PaneSink sink(pane);
-        sink.WritePiece("Left  ");
-        sink.WriteLine("row");
-        sink.WriteLine("");
-        EXPECT_EQ(pane.Text(), "") << "nothing reaches the pane before a flush";
-        sink.Flush();
-        EXPECT_EQ(pane.Text(), "Left  row\r\n\r\n");
-        sink.WritePiece("last");
-    }
-    EXPECT_EQ(pane.Text(), "Left  row\r\n\r\nlast") << "the sink flushes when it ends";
-    PaneSink sink(pane);
-    sink.WriteLine("dropped");
-    sink.Clear();
-    EXPECT_EQ(pane.Text(), "");
-    sink.SetText("group not found");
-    EXPECT_EQ(pane.Text(), "group not found");
 }
 
 TEST(ReportPane, SelectionGivesTheBytesBetweenItsEnds) {

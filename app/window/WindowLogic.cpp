@@ -1,0 +1,261 @@
+#include "app/window/WindowLogic.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "app/reports/DataReports.h"
+#include "app/reports/EventReport.h"
+#include "app/reports/GaitReports.h"
+#include "app/reports/HeaderReports.h"
+#include "app/reports/ParameterReports.h"
+#include "app/window/CommandLine.h"
+#include "gait/TrialSplines.h"
+#include "platform/DesktopFolder.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kNotOpenMessage = "A C3D file is not open.  You must open one first.";
+constexpr const char* kOutputFileName = "Kelvane_Output.txt";
+constexpr std::size_t kInsertSize = std::size_t{1} << 20;
+
+// The desktop output file of one report, created afresh; every failure to
+// create, write or close it is remembered.
+class OutputFile {
+  public:
+    explicit OutputFile(const std::string& path) : stream_(std::fopen(path.c_str(), "wb")) {
+        if (stream_) sink_.emplace(stream_);
+    }
+    ~OutputFile() { Close(); }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    text::ReportSink* Sink() { return sink_ ? &*sink_ : nullptr; }
+    // True when every byte reached the file.
+    bool Close() {
+        if (!stream_) return false;
+        bool ok = sink_->Flush();
+        sink_.reset();
+        if (std::fclose(stream_) != 0) ok = false;
+        stream_ = nullptr;
+        return ok;
+    }
+
+  private:
+    std::FILE* stream_;
+    std::optional<text::StreamSink> sink_;
+};
+
+// The GCD command's progress goes into the pane line by line, so that each
+// line shows before a question that follows it.
+class ProgressLines final : public text::ReportSink {
+  public:
+    explicit ProgressLines(PaneWriter& pane) : pane_(pane) {}
+    void WritePiece(std::string_view piece) override {
+        pane_.WritePiece(piece);
+        pane_.Flush();
+    }
+
+  private:
+    PaneWriter& pane_;
+};
+
+}  // namespace
+
+void PaneWriter::WritePiece(std::string_view piece) {
+    pending_.append(piece);
+    if (pending_.size() >= kInsertSize) Flush();
+}
+
+void PaneWriter::Clear() {
+    pending_.clear();
+    view_.ClearPane();
+}
+
+void PaneWriter::SetText(std::string_view text) {
+    pending_.clear();
+    view_.SetPaneText(text);
+}
+
+void PaneWriter::Flush() {
+    if (pending_.empty()) return;
+    view_.AppendToPane(pending_);
+    pending_.clear();
+}
+
+void WindowLogic::Form_Load(const std::vector<std::string>& arguments) {
+    msOutputFileSpec = platform::GetDesktopFolder() + kOutputFileName;
+    view_.ClearTree();
+    if (const std::string line = JoinArguments(arguments); !line.empty()) {
+        // The dialog's contract: a path from the command line stands where a
+        // chosen one would.
+        dialogs::gsOpenFileSpec = DropEnclosingQuotes(line);
+        LoadC3dFile(dialogs::gsOpenFileSpec);
+    }
+}
+
+void WindowLogic::LoadC3dFile(const std::string& path) {
+    trial_.CloseC3dFile();
+    pane_.Clear();
+    view_.ClearTree();
+    for (NameBox box : {NameBox::Group, NameBox::Param, NameBox::PointLabel, NameBox::AnalogLabel})
+        view_.SetBoxText(box, "");
+
+    const c3d::OpenResult code = trial_.OpenC3dFile(path);
+    view_.SetCaption(CaptionAfterOpen(code, path));
+    if (code != c3d::kOpenOk) {
+        view_.ShowMessage(c3d::OpenResultMessage(code));
+        return;
+    }
+    view_.FillTree(BuildParamOutline(trial_));
+}
+
+bool WindowLogic::CheckFileOpen() {
+    if (trial_.IsOpen()) return true;
+    view_.ShowMessage(kNotOpenMessage);
+    return false;
+}
+
+void WindowLogic::ReportFrame(const std::function<void(text::ReportSink&)>& report) {
+    std::optional<OutputFile> file;
+    if (writeToFile_) file.emplace(msOutputFileSpec);
+    pane_.Clear();
+    {
+        // The window's WriteOutput: every piece to the pane and, while the
+        // output file is open, to the file.
+        text::TeeSink WriteOutput(pane_, file ? file->Sink() : nullptr);
+        report(WriteOutput);
+    }
+    pane_.Flush();
+    if (file && !file->Close()) view_.ShowMessage("The output file " + msOutputFileSpec + " could not be written.");
+}
+
+void WindowLogic::cmdOpen_Click() {
+    const dialogs::OpenFileRequest request{
+        view_.Owner(), std::string("C3D Files (*.c3d)\0*.c3d\0", 24), "",
+        dialogs::kOfnFileMustExist | dialogs::kOfnPathMustExist | dialogs::kOfnHideReadOnly, "Kelvane"};
+    if (const std::optional<std::string> chosen = view_.AskForFile(request))
+        LoadC3dFile(*chosen);
+    else
+        cmdExit_Click();
+}
+
+void WindowLogic::RunTrialReport(void (*report)(const c3d::modKelvane&, text::ReportSink&)) {
+    if (!CheckFileOpen()) return;
+    ReportFrame([this, report](text::ReportSink& out) { report(trial_, out); });
+}
+
+void WindowLogic::RunDataReport(NameBox labelBox, bool tagEvents,
+                                std::string (*refusal)(const c3d::modKelvane&, std::string_view),
+                                void (*report)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&)) {
+    if (!CheckFileOpen()) return;
+    const std::string label = view_.BoxText(labelBox);
+    if (const std::string refused = refusal(trial_, label); !refused.empty()) return pane_.SetText(refused);
+    ReportFrame([&](text::ReportSink& out) { report(trial_, label, tagEvents, out); });
+}
+
+void WindowLogic::cmdShowHeaderInfo_Click() { RunTrialReport(WriteHeaderInfo); }
+
+void WindowLogic::cmdShowParameterHeader_Click() {
+    if (!CheckFileOpen()) return;
+    const c3d::ParamSectionHeader start = trial_.ReadParamSectionHeader();
+    ReportFrame([&start](text::ReportSink& out) { WriteParameterHeader(start, out); });
+}
+
+void WindowLogic::cmdShowAllGroups_Click() { RunTrialReport(WriteAllGroups); }
+void WindowLogic::cmdShowAllGroupsAndAllParams_Click() { RunTrialReport(WriteAllGroupsAndAllParams); }
+void WindowLogic::cmdShowPointLabels_Click() { RunTrialReport(WritePointLabels); }
+void WindowLogic::cmdShowStrikeOffEvents_Click() { RunTrialReport(WriteStrikeOffEvents); }
+
+void WindowLogic::cmdShowMatchingGroupAndAllParams_Click() {
+    if (!CheckFileOpen()) return;
+    const GroupLookup lookup = LookUpGroup(trial_, view_.BoxText(NameBox::Group));
+    if (!lookup.Refusal.empty()) return pane_.SetText(lookup.Refusal);
+    ReportFrame([&](text::ReportSink& out) { WriteMatchingGroupAndAllParams(trial_, lookup, out); });
+}
+
+void WindowLogic::cmdShowMatchingGroupAndMatchingParam_Click() {
+    if (!CheckFileOpen()) return;
+    const GroupLookup lookup =
+        LookUpGroupAndParam(trial_, view_.BoxText(NameBox::Group), view_.BoxText(NameBox::Param));
+    if (!lookup.Refusal.empty()) return pane_.SetText(lookup.Refusal);
+    ReportFrame([&](text::ReportSink& out) { WriteMatchingGroupAndMatchingParam(lookup, out); });
+}
+
+void WindowLogic::cmdShowPointData_Click() {
+    RunDataReport(NameBox::PointLabel, false, PointDataRefusal, WritePointData);
+}
+void WindowLogic::cmdShowPointDataWithEvents_Click() {
+    RunDataReport(NameBox::PointLabel, true, PointDataRefusal, WritePointData);
+}
+void WindowLogic::cmdShowAnalogData_Click() {
+    RunDataReport(NameBox::AnalogLabel, false, AnalogDataRefusal, WriteAnalogData);
+}
+void WindowLogic::cmdShowAnalogDataWithEvents_Click() {
+    RunDataReport(NameBox::AnalogLabel, true, AnalogDataRefusal, WriteAnalogData);
+}
+
+void WindowLogic::cmdShowSingleValueStrikeOffMeasures_Click() {
+    if (!CheckFileOpen()) return;
+    ReportFrame([this](text::ReportSink& out) {
+        gait::TrialSplines splines(trial_);
+        gait::clsGcdCalcs calcs(splines);
+        WriteStrideMeasures(calcs, out);
+    });
+}
+
+void WindowLogic::cmdShowNormalized_Click() {
+    if (!CheckFileOpen()) return;
+    const std::string label = view_.BoxText(NameBox::PointLabel);
+    if (const std::string refused = NormalizedCurvesRefusal(trial_, label); !refused.empty())
+        return pane_.SetText(refused);
+    ReportFrame([&](text::ReportSink& out) {
+        gait::TrialSplines splines(trial_);
+        gait::clsGcdCalcs calcs(splines);
+        WriteNormalizedCurves(calcs, label, out);
+    });
+}
+
+void WindowLogic::cmdWriteGcdFiles_Click() {
+    if (!CheckFileOpen()) return;
+    if (const std::string refused = GcdFilesRefusal(trial_); !refused.empty()) {
+        view_.ShowMessage(refused);
+        return pane_.SetText(refused);
+    }
+    // Progress goes to the pane only, whatever chkOut says.
+    pane_.SetText("");
+    gait::TrialSplines splines(trial_);
+    gait::clsGcdCalcs calcs(splines);
+    ProgressLines progress(pane_);
+    bool yesToAll = false;
+    const GcdRunResult run = WriteGcdFiles(calcs, view_.QuestionBox(), view_.Owner(), yesToAll, progress);
+    if (run.Cancelled) cmdExit_Click();
+}
+
+NodeCommand WindowLogic::SelectNode() {
+    const NodeChoice choice = ChooseForNode(view_.SelectedNodePath());
+    const std::pair<NameBox, const std::optional<std::string>&> boxes[] = {
+        {NameBox::Group, choice.group},
+        {NameBox::Param, choice.param},
+        {NameBox::PointLabel, choice.pointLabel},
+        {NameBox::AnalogLabel, choice.analogLabel},
+    };
+    for (const auto& [box, text] : boxes)
+        if (text) view_.SetBoxText(box, *text);
+    return choice.command;
+}
+
+void WindowLogic::tre_Click() { SelectNode(); }
+
+void WindowLogic::tre_DblClick() {
+    switch (SelectNode()) {
+        case NodeCommand::GroupAndAllParams: return cmdShowMatchingGroupAndAllParams_Click();
+        case NodeCommand::GroupAndParam: return cmdShowMatchingGroupAndMatchingParam_Click();
+        case NodeCommand::PointData: return cmdShowPointData_Click();
+        case NodeCommand::AnalogData: return cmdShowAnalogData_Click();
+        case NodeCommand::None: return;
+    }
+}
+
+}  // namespace app

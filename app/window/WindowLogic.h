@@ -1,0 +1,102 @@
+#pragma once
+// What the main window decides, apart from any toolkit: the open trial, the
+// desktop output path and chkOut's state, the report frame, CheckFileOpen,
+// LoadC3dFile, the tree's clicks and every command. It reaches the screen
+// only through its WindowView; each toolkit's window forwards its clicks here.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/window/WindowDecisions.h"
+#include "app/window/WindowView.h"
+#include "c3d/modKelvane.h"
+#include "text/ReportSink.h"
+
+namespace app {
+
+// The pane as a report sink: the pieces collect and go into the view in large
+// inserts.
+class PaneWriter final : public text::ReportSink {
+  public:
+    explicit PaneWriter(WindowView& view) : view_(view) {}
+    ~PaneWriter() override { Flush(); }
+    PaneWriter(const PaneWriter&) = delete;
+    PaneWriter& operator=(const PaneWriter&) = delete;
+
+    void WritePiece(std::string_view piece) override;
+    // Empties the pane, drops what is pending and repaints.
+    void Clear();
+    // The pane's whole text becomes exactly this (no line end is added).
+    void SetText(std::string_view text);
+    // Adds what is pending at the end of the pane.
+    void Flush();
+
+  private:
+    WindowView& view_;
+    std::string pending_;
+};
+
+class WindowLogic {
+  public:
+    explicit WindowLogic(WindowView& view) : view_(view), pane_(view) {}
+
+    // Sets the output path, empties the tree and opens the file the command
+    // line names (its arguments, one path).
+    void Form_Load(const std::vector<std::string>& arguments);
+    void Form_Unload() { trial_.CloseC3dFile(); }
+
+    // Opens the file and refreshes the window.
+    void LoadC3dFile(const std::string& path);
+    // True when a file is open; otherwise tells the user so.
+    bool CheckFileOpen();
+
+    void cmdOpen_Click();
+    void cmdExit_Click() { view_.Close(); }
+    void cmdShowHeaderInfo_Click();
+    void cmdShowParameterHeader_Click();
+    void cmdShowAllGroups_Click();
+    void cmdShowAllGroupsAndAllParams_Click();
+    void cmdShowMatchingGroupAndAllParams_Click();
+    void cmdShowMatchingGroupAndMatchingParam_Click();
+    void cmdShowPointLabels_Click();
+    void cmdShowPointData_Click();
+    void cmdShowPointDataWithEvents_Click();
+    void cmdShowAnalogData_Click();
+    void cmdShowAnalogDataWithEvents_Click();
+    void cmdShowStrikeOffEvents_Click();
+    void cmdShowSingleValueStrikeOffMeasures_Click();
+    void cmdShowNormalized_Click();
+    void cmdWriteGcdFiles_Click();
+    void tre_Click();
+    void tre_DblClick();
+
+    // chkOut: on at start; the view tells each change.
+    void SetWriteToFile(bool ticked) { writeToFile_ = ticked; }
+    bool WriteToFile() const { return writeToFile_; }
+    const std::string& OutputFileSpec() const { return msOutputFileSpec; }
+    const c3d::modKelvane& Trial() const { return trial_; }
+
+  private:
+    // Copies the selected node's names into the boxes; the command a
+    // double-click then runs.
+    NodeCommand SelectNode();
+    // Steps 2 to 5 of every report: the output file when chkOut is ticked,
+    // the pane cleared once, the report written to both, the file closed.
+    void ReportFrame(const std::function<void(text::ReportSink&)>& report);
+    // A report of the whole trial in the report frame.
+    void RunTrialReport(void (*report)(const c3d::modKelvane&, text::ReportSink&));
+    // A data report of the label typed in the box: refused in the pane when
+    // the label is not found, else run in the report frame.
+    void RunDataReport(NameBox labelBox, bool tagEvents,
+                       std::string (*refusal)(const c3d::modKelvane&, std::string_view),
+                       void (*report)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&));
+
+    WindowView& view_;
+    PaneWriter pane_;
+    c3d::modKelvane trial_;
+    std::string msOutputFileSpec;
+    bool writeToFile_ = true;
+};
+
+}  // namespace app

@@ -1,0 +1,238 @@
+// The window's logic against a scripted view, without any widget: what it
+// asks of the screen for each command, the report frame and the output file,
+// the outline it hands to the tree, and the tree's clicks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "app/window/WindowLogic.h"
+#include "tests/cli/CliRun.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/TestFiles.h"
+
+namespace {
+
+using app::NameBox;
+
+// The screen as a script: what the logic shows is recorded, what it reads is
+// set by the test.
+class ScriptedView final : public app::WindowView {
+  public:
+    void ClearPane() override {
+        pane.clear();
+        ++paneClears;
+    }
+    void SetPaneText(std::string_view bytes) override { pane.assign(bytes); }
+    void AppendToPane(std::string_view bytes) override {
+        pane.append(bytes);
+        ++appends;
+    }
+    void ClearTree() override { tree.clear(); }
+    void FillTree(const app::ParamOutline& outline) override { tree = outline; }
+    std::vector<std::string> SelectedNodePath() const override { return selected; }
+    std::string BoxText(NameBox box) const override {
+        const auto found = boxes.find(box);
+        return found == boxes.end() ? "" : found->second;
+    }
+    void SetBoxText(NameBox box, const std::string& text) override { boxes[box] = text; }
+    void ShowMessage(const std::string& message) override { messages.push_back(message); }
+    dialogs::MessageBoxService& QuestionBox() override { return questions; }
+    void* Owner() override { return this; }
+    void SetCaption(const std::string& text) override { caption = text; }
+    std::optional<std::string> AskForFile(const dialogs::OpenFileRequest& request) override {
+        asked.push_back(request);
+        return chosen;
+    }
+    void Close() override { closed = true; }
+
+    std::string pane;
+    int paneClears = 0;
+    int appends = 0;
+    app::ParamOutline tree;
+    std::vector<std::string> selected;
+    std::map<NameBox, std::string> boxes;
+    std::vector<std::string> messages;
+    dialogs::ScriptedMessageBox questions{{}};
+    std::string caption = "Kelvane";
+    std::optional<std::string> chosen;
+    std::vector<dialogs::OpenFileRequest> asked;
+    bool closed = false;
+};
+
+constexpr const char* kNotOpen = "A C3D file is not open.  You must open one first.";
+
+class WindowLogicTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("HOME", home_.Path().c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home_.Path() / ".config").c_str(), 1);
+        std::filesystem::create_directory(home_.Path() / "Desktop");
+    }
+    std::string Output() const { return testsupport::ReadFileBytes(logic_.OutputFileSpec()); }
+    std::string Trial(const std::string& name, const std::vector<uint8_t>& bytes) { return files_.Write(name, bytes); }
+
+    testsupport::TempDir home_;
+    testsupport::TempDir files_;
+    ScriptedView view_;
+    app::WindowLogic logic_{view_};
+};
+
+TEST_F(WindowLogicTest, PaneWriterSendsLargePiecesAndEndsLines) {
+    {
+        app::PaneWriter pane(view_);
+        pane.WritePiece("Left  ");
+        pane.WriteLine("row");
+        pane.WriteLine("");
+        EXPECT_EQ(view_.pane, "") << "nothing reaches the pane before a flush";
+        pane.Flush();
+        EXPECT_EQ(view_.pane, "Left  row\r\n\r\n");
+        pane.WritePiece("last");
+    }
+    EXPECT_EQ(view_.pane, "Left  row\r\n\r\nlast") << "the writer flushes when it ends";
+    app::PaneWriter pane(view_);
+    pane.WriteLine("dropped");
+    pane.Clear();
+    EXPECT_EQ(view_.pane, "");
+    pane.SetText("group not found");
+    EXPECT_EQ(view_.pane, "group not found");
+    view_.appends = 0;
+    for (int i = 0; i < 200000; ++i) pane.WriteLine("0123456789");
+    pane.Flush();
+    EXPECT_EQ(view_.pane.size(), std::string("group not found").size() + 200000 * 12);
+    EXPECT_LE(view_.appends, 3) << "a long report goes in a few large pieces";
+}
+
+TEST_F(WindowLogicTest, FailedOpenAfterAGoodOneLeavesNothingOpen) {
+    const std::string good = Trial("good.c3d", testsupport::AnalogTrial().Build());
+    const std::string bad = files_.Write("bad.c3d", std::string("not a C3D file"));
+    logic_.Form_Load({"\"" + good + "\""});
+    EXPECT_EQ(view_.caption, good);
+    EXPECT_EQ(view_.tree.size(), 2u) << "POINT and ANALOG";
+    EXPECT_TRUE(view_.messages.empty());
+
+    view_.boxes = {
+        {NameBox::Group, "g"}, {NameBox::Param, "p"}, {NameBox::PointLabel, "l"}, {NameBox::AnalogLabel, "a"}};
+    view_.pane = "an earlier report";
+    logic_.LoadC3dFile(bad);
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(view_.caption, "Kelvane") << "no caption names a file that is not open";
+    EXPECT_TRUE(view_.tree.empty());
+    EXPECT_EQ(view_.pane, "");
+    for (const auto& [box, text] : view_.boxes) EXPECT_EQ(text, "");
+
+    // Every report command now refuses, touching neither pane nor file.
+    files_.Write("before", std::string("earlier"));
+    std::filesystem::copy_file(files_.Path() / "before", logic_.OutputFileSpec());
+    view_.messages.clear();
+    view_.pane = "kept";
+    logic_.cmdShowHeaderInfo_Click();
+    logic_.cmdShowPointData_Click();
+    logic_.cmdWriteGcdFiles_Click();
+    EXPECT_EQ(view_.messages, (std::vector<std::string>(3, kNotOpen)));
+    EXPECT_EQ(view_.pane, "kept");
+    EXPECT_EQ(Output(), "earlier");
+}
+
+TEST_F(WindowLogicTest, ReportFrameWritesTheFileOnlyWhileTicked) {
+    const std::string file = Trial("trial.c3d", testsupport::AnalogTrial().Build());
+    logic_.Form_Load({file});
+    const std::string groups = testsupport::RunCli({"groups", file}).out;
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        files_.Write("before", std::string("earlier"));
+        std::filesystem::copy_file(files_.Path() / "before", logic_.OutputFileSpec(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        logic_.SetWriteToFile(ticked);
+        view_.paneClears = 0;
+        logic_.cmdShowAllGroups_Click();
+        EXPECT_EQ(view_.pane, groups);
+        EXPECT_EQ(view_.paneClears, 1) << "the pane is cleared once, before the report";
+        EXPECT_EQ(Output(), ticked ? groups : "earlier");
+        // A refused lookup shows its refusal alone and leaves the file as it was.
+        std::filesystem::copy_file(files_.Path() / "before", logic_.OutputFileSpec(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        view_.boxes[NameBox::Group] = "NOSUCH";
+        logic_.cmdShowMatchingGroupAndAllParams_Click();
+        EXPECT_EQ(view_.pane, "group not found");
+        EXPECT_EQ(Output(), "earlier");
+    }
+}
+
+TEST_F(WindowLogicTest, OpenAsksForAC3dFileAndCancelCloses) {
+    const std::string file = Trial("trial.c3d", testsupport::AnalogTrial().Build());
+    view_.chosen = file;
+    logic_.cmdOpen_Click();
+    ASSERT_EQ(view_.asked.size(), 1u);
+    const dialogs::OpenFileRequest& request = view_.asked[0];
+    EXPECT_EQ(request.owner, &view_);
+    EXPECT_EQ(request.filter, std::string("C3D Files (*.c3d)\0*.c3d\0", 24));
+    EXPECT_EQ(request.initialFolder, "");
+    EXPECT_EQ(request.flags, 0x1804u);
+    EXPECT_EQ(request.title, "Kelvane");
+    EXPECT_EQ(view_.caption, file);
+    EXPECT_TRUE(logic_.Trial().IsOpen());
+    EXPECT_FALSE(view_.closed);
+
+    view_.chosen.reset();
+    logic_.cmdOpen_Click();
+    EXPECT_TRUE(view_.closed) << "Cancel in the open dialog ends the program";
+}
+
+TEST_F(WindowLogicTest, OutlineHoldsGroupsParametersAndOnlyPointAndAnalogLabels) {
+    c3dwriter::C3dWriter w = testsupport::AnalogTrial();
+    w.AddGroup("MODEL", "not a label group");
+    w.AddStrings("MODEL", "LABELS", {"Not", "Labels"});
+    const std::string file = Trial("outline.c3d", w.Build());
+    logic_.Form_Load({file});
+    std::string outline;
+    for (const app::OutlineGroup& group : view_.tree) {
+        outline += group.Record.Name + ":";
+        for (const app::OutlineParameter& parameter : group.Parameters) {
+            outline += " " + parameter.Name;
+            for (const std::string& label : parameter.Labels) outline += " '" + label + "'";
+            // The position reads the parameter's own record again.
+            EXPECT_EQ(logic_.Trial().ReadParamRecord(parameter.Position).Name, parameter.Name);
+        }
+        outline += "\n";
+    }
+    EXPECT_EQ(outline,
+              "POINT: USED RATE FRAMES LABELS 'LHEE' 'RHEE' 'LTOE' SCALE\n"
+              "ANALOG: LABELS 'EMG1' 'EMG2' 'EMG3' 'EMG4' DESCRIPTIONS\n"
+              "MODEL: LABELS\n");
+}
+
+TEST_F(WindowLogicTest, TreeClicksFillTheBoxesAndDoubleClicksRunTheReport) {
+    const std::string file = Trial("trial.c3d", testsupport::AnalogTrial().Build());
+    logic_.Form_Load({file});
+    const struct {
+        std::vector<std::string> path;
+        std::string group, param, point, analog;
+        std::vector<std::string> cli;  // the report a double-click runs; none when empty
+    } cases[] = {
+        {{"ANALOG"}, "ANALOG", "", "p", "a", {"group", file, "ANALOG"}},
+        {{"POINT", "RATE"}, "POINT", "RATE", "p", "a", {"param", file, "POINT", "RATE"}},
+        {{"POINT", "LABELS", "RHEE"}, "g", "q", "RHEE", "a", {"points", file, "RHEE"}},
+        {{"ANALOG", "LABELS", "EMG3"}, "g", "q", "p", "EMG3", {"analog", file, "EMG3"}},
+        {{"MODEL", "LABELS", "Not"}, "g", "q", "p", "a", {}},
+        {{}, "g", "q", "p", "a", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.empty() ? "no node" : c.path.back());
+        for (const bool twice : {false, true}) {
+            view_.boxes = {
+                {NameBox::Group, "g"}, {NameBox::Param, "q"}, {NameBox::PointLabel, "p"}, {NameBox::AnalogLabel, "a"}};
+            view_.pane = "before";
+            view_.selected = c.path;
+            twice ? logic_.tre_DblClick() : logic_.tre_Click();
+            EXPECT_EQ(view_.boxes[NameBox::Group], c.group);
+            EXPECT_EQ(view_.boxes[NameBox::Param], c.param);
+            EXPECT_EQ(view_.boxes[NameBox::PointLabel], c.point);
+            EXPECT_EQ(view_.boxes[NameBox::AnalogLabel], c.analog);
+            EXPECT_EQ(view_.pane, twice && !c.cli.empty() ? testsupport::RunCli(c.cli).out : "before");
+        }
+    }
+}
+
+}  // namespace
