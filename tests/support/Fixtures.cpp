@@ -39,6 +39,13 @@ c3dwriter::C3dWriter LongWalk(const std::vector<c3dwriter::TrialEvent>& events, 
     return w;
 }
 
+c3dwriter::C3dWriter Widened(c3dwriter::C3dWriter trial) {
+    trial.analogChannels = 64;
+    trial.analogSamplesPerChannel = 20;
+    trial.analog.clear();
+    return trial;
+}
+
 std::vector<c3dwriter::TrialEvent> WorkedExampleEvents(float rightOff) {
     return {{"Left", "Foot Strike", 1.00f},  {"Left", "Foot Off", 1.62f},     {"Left", "Foot Strike", 2.00f},
             {"Right", "Foot Off", rightOff}, {"Right", "Foot Strike", 1.50f}, {"Right", "Foot Off", 2.10f},
