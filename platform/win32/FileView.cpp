@@ -35,9 +35,9 @@ FileView& FileView::operator=(FileView&& other) noexcept {
 bool FileView::Open(const std::string& path) {
     Close();
     // Shared for reading, writing and deleting: the view never locks the trial.
-    HANDLE file = ::CreateFileW(win32::Wide(path).c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        ::CreateFileW(win32::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     auto source = std::make_unique<Source>();
     LARGE_INTEGER size{};
