@@ -9,11 +9,9 @@
 
 #include <QGuiApplication>
 
-#include "app/reports/GaitReports.h"
+#include "app/reports/PlotRefusal.h"
 #include "cli/CliCommon.h"
-#include "gait/TrialSplines.h"
-#include "plot/Painters.h"
-#include "plot/PictureFile.h"
+#include "plot/PlotContent.h"
 
 namespace cli {
 
@@ -84,63 +82,37 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
     return parsed;
 }
 
-int Refuse(const std::string& path, const std::string& refusal, Io& io) {
-    ReportFileError(path, refusal, io);
-    return kExitLookupFailed;
-}
-
-int Write(const std::string& path, const plot::PictureLayout& layout, const plot::PagePainter& paint, Io& io) {
+// Refused before anything is drawn; the file is written whole or not at all.
+int WriteRequested(const std::string& file, const plot::PlotRequest& request, const PictureArgs& parsed, Io& io) {
+    c3d::modKelvane trial;
+    if (const int status = OpenTrial(trial, file, io); status != kExitOk) return status;
+    if (const std::string refusal = app::PlotRefusal(trial, request); !refusal.empty()) {
+        ReportFileError(file, refusal, io);
+        return kExitLookupFailed;
+    }
+    const plot::PlotContent content = plot::BuildPlot(trial, request, file);
+    EnsureGuiApplication();
     std::string reason;
-    if (plot::WritePicture(path, layout, paint, &reason)) return kExitOk;
-    ReportFileError(path, "could not be written: " + reason, io);
+    if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) return kExitOk;
+    ReportFileError(parsed.Output, "could not be written: " + reason, io);
     return kExitNotWritten;
 }
 
 int Plot(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, true, io);
     if (!parsed || parsed->Positional.size() != 2) return kExitUsage;
-    const std::string& file = parsed->Positional[0];
-    const std::string& label = parsed->Positional[1];
-    c3d::modKelvane trial;
-    if (const int status = OpenTrial(trial, file, io); status != kExitOk) return status;
-    const plot::PictureLayout layout{QSizeF(parsed->Size), parsed->Size, false, 1};
-    const QRectF area(QPointF(0, 0), QSizeF(parsed->Size));
-    if (parsed->Normalized) {
-        if (const std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty())
-            return Refuse(file, refusal, io);
-        gait::TrialSplines splines(trial);
-        gait::clsGcdCalcs calcs(splines);
-        const plot::NormalizedModel model = plot::BuildNormalized(calcs, label);
-        EnsureGuiApplication();
-        return Write(
-            parsed->Output, layout, [&](QPainter& painter, int) { plot::PaintNormalized(painter, area, model); }, io);
-    }
-    const plot::TimeSeriesModel model = plot::BuildTimeSeries(trial, label);
-    if (model.Panels.empty()) return Refuse(file, "label not found: " + label, io);
-    EnsureGuiApplication();
-    return Write(
-        parsed->Output, layout, [&](QPainter& painter, int) { plot::PaintTimeSeries(painter, area, model); }, io);
+    const plot::PlotKind kind = parsed->Normalized ? plot::PlotKind::Normalized : plot::PlotKind::OverTime;
+    return WriteRequested(parsed->Positional[0], {kind, parsed->Positional[1]}, *parsed, io);
 }
 
 int Report(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, false, io);
     if (!parsed || parsed->Positional.size() != 1) return kExitUsage;
-    const std::string& file = parsed->Positional[0];
     if (plot::FormatOfPath(parsed->Output) == plot::PictureFormat::Svg) {
         std::fprintf(io.err, "%s: the report is written as .pdf or .png.\n", parsed->Output.c_str());
         return kExitUsage;
     }
-    c3d::modKelvane trial;
-    if (const int status = OpenTrial(trial, file, io); status != kExitOk) return status;
-    if (const std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty()) return Refuse(file, refusal, io);
-    gait::TrialSplines splines(trial);
-    gait::clsGcdCalcs calcs(splines);
-    const plot::ReportModel report = plot::BuildReport(calcs, file);
-    EnsureGuiApplication();
-    const plot::PictureLayout layout{plot::kReportPage, plot::kReportPage.toSize(), true,
-                                     static_cast<int>(report.Pages.size())};
-    return Write(
-        parsed->Output, layout, [&](QPainter& painter, int page) { plot::PaintReportPage(painter, report, page); }, io);
+    return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, ""}, *parsed, io);
 }
 
 const Command kCommands[] = {

@@ -5,6 +5,24 @@
 
 namespace plot {
 
+namespace {
+
+// The next step down the 1, 2, 5 ladder.
+double SmallerStep(double step) {
+    const double magnitude = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = step / magnitude;
+    return mantissa > 4.5 ? 2 * magnitude : mantissa > 1.5 ? magnitude : magnitude / 2;
+}
+
+std::vector<double> TicksAt(Range range, double step) {
+    std::vector<double> values;
+    for (double k = std::ceil(range.Low / step - 1e-9); k * step <= range.High + step * 1e-9; ++k)
+        values.push_back(k * step);
+    return values;
+}
+
+}  // namespace
+
 Ticks RoundTicks(Range range, int wanted) {
     Ticks ticks;
     const double span = range.Span();
@@ -17,9 +35,12 @@ Ticks RoundTicks(Range range, int wanted) {
             ticks.Step = m * magnitude;
             break;
         }
-    const double first = std::ceil(range.Low / ticks.Step - 1e-9);
-    for (double k = first; k * ticks.Step <= range.High + ticks.Step * 1e-9; ++k)
-        ticks.Values.push_back(k * ticks.Step);
+    ticks.Values = TicksAt(range, ticks.Step);
+    // A short axis still gets ticks towards its ends, not one in the middle alone.
+    while (ticks.Values.size() < 3) {
+        ticks.Step = SmallerStep(ticks.Step);
+        ticks.Values = TicksAt(range, ticks.Step);
+    }
     return ticks;
 }
 
