@@ -116,7 +116,7 @@ void PaintReportPage(QPainter& painter, const ReportModel& report, int pageIndex
         painter.setPen(Qt::black);
         painter.drawText(grid, Qt::AlignCenter, QStringLiteral("The trial holds none of this page's curves."));
     }
-    const double rowHeight = grid.height() / std::max<std::size_t>(5, page.Rows.size());
+    const double rowHeight = grid.height() / static_cast<double>(std::max<std::size_t>(5, page.Rows.size()));
     const double columnWidth = grid.width() / 3;
     for (std::size_t r = 0; r < page.Rows.size(); ++r) {
         const NormalizedModel& row = page.Rows[r];
