@@ -140,8 +140,8 @@ void clsGcdCalcs::WriteCurveSections(text::ReportSink& file, int strideIndex, co
         if (row.Keys[column].empty()) continue;
         file.WriteLine(keyPrefix + std::string(row.Keys[column]));
         for (const NormalizedSample& sample : curve)
-            file.WriteLine(ValueText(
-                static_cast<float>(static_cast<double>(GetComponent(sample, components[column])) * row.Factor)));
+            file.WriteLine(ValueText(static_cast<float>(static_cast<double>(GetComponent(sample, components[column])) *
+                                                        static_cast<double>(row.Factor))));
     }
 }
 
