@@ -61,6 +61,25 @@ std::optional<double> MetresPerUnit(const std::string& unit) {
     return std::nullopt;
 }
 
+// The rows of each report page: the label after the side letter and the row's name.
+struct ReportRowSpec {
+    std::string_view Label;
+    std::string_view Name;
+};
+
+std::vector<ReportRowSpec> KinematicRows() {
+    return {{"PelvisAngles", "Pelvis"},
+            {"HipAngles", "Hip"},
+            {"KneeAngles", "Knee"},
+            {"AnkleAngles", "Ankle"},
+            {"FootProgressAngles", "Foot progression"}};
+}
+
+std::vector<ReportRowSpec> KineticRows() {
+    return {{"HipMoment", "Hip moment"}, {"KneeMoment", "Knee moment"}, {"AnkleMoment", "Ankle moment"},
+            {"HipPower", "Hip power"},   {"KneePower", "Knee power"},   {"AnklePower", "Ankle power"}};
+}
+
 }  // namespace
 
 MeanAndSd MeanAndSdOf(const std::vector<CycleCurve>& strides) {
@@ -126,8 +145,9 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
     if (const int point = trial.FindPointLabel(label); point != 0) {
         const c3d::PointSeries series = trial.GetPointSeries(point);
         if (series.Empty()) return model;
-        model.Unit = PointLabelKind(trial, label).Unit;
-        const std::array<std::string, 3> names = PanelNames(PointLabelKind(trial, label).Joint);
+        const LabelKind kind = PointLabelKind(trial, label);
+        model.Unit = kind.Unit;
+        const std::array<std::string, 3> names = PanelNames(kind.Joint);
         for (int c = 0; c < 3; ++c) {
             TimeCurve curve{names[static_cast<std::size_t>(c)], series(1).Time, frameStep, {}};
             curve.Values.reserve(series.Items().size());
@@ -185,19 +205,6 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
         model.Sides.push_back(std::move(curves));
     }
     return model;
-}
-
-std::vector<ReportRowSpec> KinematicRows() {
-    return {{"PelvisAngles", "Pelvis"},
-            {"HipAngles", "Hip"},
-            {"KneeAngles", "Knee"},
-            {"AnkleAngles", "Ankle"},
-            {"FootProgressAngles", "Foot progression"}};
-}
-
-std::vector<ReportRowSpec> KineticRows() {
-    return {{"HipMoment", "Hip moment"}, {"KneeMoment", "Knee moment"}, {"AnkleMoment", "Ankle moment"},
-            {"HipPower", "Hip power"},   {"KneePower", "Knee power"},   {"AnklePower", "Ankle power"}};
 }
 
 ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
