@@ -27,12 +27,6 @@ namespace {
 
 using c3d::ParamRecord;
 
-void Require(bool condition, const char* promise) {
-    if (condition) return;
-    std::fprintf(stderr, "broken promise: %s\n", promise);
-    std::abort();
-}
-
 // The input as a file of its own folder, where the GCD files of its strides
 // go too; the folder lives as long as the process.
 class InputFile {
@@ -284,6 +278,12 @@ void FuzzOneInput(const uint8_t* data, std::size_t size) {
     CheckEvents(trial);
     CheckLabelsAndSeries(trial);
     RunReports(trial);
+}
+
+void Require(bool condition, const char* promise) {
+    if (condition) return;
+    std::fprintf(stderr, "broken promise: %s\n", promise);
+    std::abort();
 }
 
 }  // namespace fuzz
