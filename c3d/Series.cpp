@@ -37,7 +37,7 @@ DataLayout LayoutOf(const C3dHeader& h) {
     const int64_t analogValues = std::max<int64_t>(h.AnalogValuesPerFrame, 0);
     d.frameLength = 4 * d.width * h.PointLabelCount + d.width * analogValues;
     d.sampleStep = RoundHalfEven(static_cast<double>(h.AnalogChannelsCount) * static_cast<double>(d.width));
-    d.secondsPerFrame = 1.0 / h.PointFrameRate;
+    d.secondsPerFrame = 1.0 / static_cast<double>(h.PointFrameRate);
     d.walkStart = h.WalkStartTime;
     return d;
 }
@@ -69,7 +69,7 @@ float WordAt(const modKelvane& trial, const DataLayout& d, int64_t position) {
 
 float Coordinate(const DataLayout& d, const uint8_t* word) {
     const float stored = WordValue(d, word);
-    return d.integers ? static_cast<float>(static_cast<double>(stored) * d.scale) : stored;
+    return d.integers ? static_cast<float>(static_cast<double>(stored) * static_cast<double>(d.scale)) : stored;
 }
 
 PointSample DecodePoint(const modKelvane& trial, const DataLayout& d, int64_t position, int64_t frame, int64_t point) {

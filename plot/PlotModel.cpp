@@ -17,15 +17,15 @@ std::optional<std::string> TextParameter(const c3d::modKelvane& trial, std::stri
                                          int i = 1) {
     const c3d::GroupAndParam found = trial.FindParameter(group, name);
     if (!found.Found()) return std::nullopt;
-    const std::string* value = found.Param.CharAt(i);
+    const auto value = found.Param.CharAt(i);
     if (!value) return std::nullopt;
-    return text::Trim(*value);
+    return std::string(*value);
 }
 
 bool ListHolds(const c3d::modKelvane& trial, std::string_view name, const std::string& key) {
     const c3d::GroupAndParam found = trial.FindParameter("POINT", name);
     if (!found.Found()) return false;
-    for (const std::string& entry : found.Param.CharValues)
+    for (const std::string_view entry : found.Param.CharValues)
         if (text::NameKey(entry) == key) return true;
     return false;
 }
@@ -59,6 +59,25 @@ std::optional<double> MetresPerUnit(const std::string& unit) {
     if (key == "CM") return 0.01;
     if (key == "M") return 1.0;
     return std::nullopt;
+}
+
+// The rows of each report page: the label after the side letter and the row's name.
+struct ReportRowSpec {
+    std::string_view Label;
+    std::string_view Name;
+};
+
+std::vector<ReportRowSpec> KinematicRows() {
+    return {{"PelvisAngles", "Pelvis"},
+            {"HipAngles", "Hip"},
+            {"KneeAngles", "Knee"},
+            {"AnkleAngles", "Ankle"},
+            {"FootProgressAngles", "Foot progression"}};
+}
+
+std::vector<ReportRowSpec> KineticRows() {
+    return {{"HipMoment", "Hip moment"}, {"KneeMoment", "Knee moment"}, {"AnkleMoment", "Ankle moment"},
+            {"HipPower", "Hip power"},   {"KneePower", "Knee power"},   {"AnklePower", "Ankle power"}};
 }
 
 }  // namespace
@@ -126,8 +145,9 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
     if (const int point = trial.FindPointLabel(label); point != 0) {
         const c3d::PointSeries series = trial.GetPointSeries(point);
         if (series.Empty()) return model;
-        model.Unit = PointLabelKind(trial, label).Unit;
-        const std::array<std::string, 3> names = PanelNames(PointLabelKind(trial, label).Joint);
+        const LabelKind kind = PointLabelKind(trial, label);
+        model.Unit = kind.Unit;
+        const std::array<std::string, 3> names = PanelNames(kind.Joint);
         for (int c = 0; c < 3; ++c) {
             TimeCurve curve{names[static_cast<std::size_t>(c)], series(1).Time, frameStep, {}};
             curve.Values.reserve(series.Items().size());
@@ -185,19 +205,6 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
         model.Sides.push_back(std::move(curves));
     }
     return model;
-}
-
-std::vector<ReportRowSpec> KinematicRows() {
-    return {{"PelvisAngles", "Pelvis"},
-            {"HipAngles", "Hip"},
-            {"KneeAngles", "Knee"},
-            {"AnkleAngles", "Ankle"},
-            {"FootProgressAngles", "Foot progression"}};
-}
-
-std::vector<ReportRowSpec> KineticRows() {
-    return {{"HipMoment", "Hip moment"}, {"KneeMoment", "Knee moment"}, {"AnkleMoment", "Ankle moment"},
-            {"HipPower", "Hip power"},   {"KneePower", "Knee power"},   {"AnklePower", "Ankle power"}};
 }
 
 ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {

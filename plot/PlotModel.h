@@ -103,14 +103,6 @@ struct ReportModel {
     std::vector<MeasureRow> Measures;
 };
 
-// The rows of each page: the label after the side letter and the row's name.
-struct ReportRowSpec {
-    std::string_view Label;
-    std::string_view Name;
-};
-std::vector<ReportRowSpec> KinematicRows();
-std::vector<ReportRowSpec> KineticRows();
-
 // The date is the trial's TRIAL:DATE, else the day the file was last written.
 ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path);
 
