@@ -16,6 +16,9 @@
 namespace app {
 
 class frmKelvane;
+namespace win32 {
+class MainWindow;
+}
 
 struct StartupActions {
     // (box name, text) for each box to fill, in the window's order.
@@ -30,6 +33,7 @@ struct StartupActions {
     std::optional<std::string> UnattendedAnswer() const;
     // Returns false when a setting could not be carried out (told on stderr).
     bool Run(frmKelvane& window) const;
+    bool Run(win32::MainWindow& window) const;
 };
 
 }  // namespace app
