@@ -6,10 +6,12 @@
 
 #include "cli/CliCommon.h"
 #include "cli/TerminalMessageBox.h"
+#include "platform/ProgramIo.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    platform::UseBinaryStandardStreams();
+    const std::vector<std::string> args = platform::ProgramArguments(argc, argv);
     cli::Io io;
     io.askOnIn = cli::IsTerminal(io.in);
     io.progressOnErr = cli::IsTerminal(io.err);

@@ -5,6 +5,7 @@
 
 #include "gait/clsGcdCalcs.h"
 #include "platform/AtomicFile.h"
+#include "platform/Utf8Path.h"
 #include "text/NumberText.h"
 #include "text/Strings.h"
 
@@ -74,7 +75,7 @@ std::string GcdFileName(const std::string& c3dPath, c3d::SideCode side, int numb
 
 bool clsGcdCalcs::FileExists(const std::string& path) {
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
+    const auto status = std::filesystem::symlink_status(platform::Utf8Path(path), ec);
     return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 

@@ -47,7 +47,7 @@ bool ReadFileTimes(const std::string& path, FileTimeSet& times) {
     return true;
 }
 
-bool WriteFileTimes(const std::string& path, uint64_t lastAccess, uint64_t lastWrite) {
+bool WriteFileTimes(const std::string& path, uint64_t /*creation*/, uint64_t lastAccess, uint64_t lastWrite) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const struct timespec times[2] = {TimespecFromTicks(lastAccess), TimespecFromTicks(lastWrite)};

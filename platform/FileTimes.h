@@ -15,9 +15,9 @@ struct FileTimeSet {
 // Opens the file for reading and reads its three times.
 bool ReadFileTimes(const std::string& path, FileTimeSet& times);
 
-// Opens the file for writing and sets its last-access and last-write times.
-// A file's creation time cannot be set here; it is left as it is.
-bool WriteFileTimes(const std::string& path, uint64_t lastAccess, uint64_t lastWrite);
+// Opens the file for writing and sets its three times; a creation time of 0
+// is left as it is, as on a file system that cannot set it (POSIX).
+bool WriteFileTimes(const std::string& path, uint64_t creation, uint64_t lastAccess, uint64_t lastWrite);
 
 // Like the system's local file-time conversion, both directions use the
 // offset from universal time that is in force now (daylight saving included),

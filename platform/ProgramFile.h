@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/PlatformNames.h"
 
-// The program file's extension on this platform (none on Linux).
-inline constexpr const char* kProgramExtension = "";
+namespace platform {
 
 // Full path of the running program file (symbolic links resolved), or "".
 std::string ProgramFilePath();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/AtomicFile.h"
+#include "platform/Utf8Path.h"
 #include "startup/EmbeddedResources.h"
 #include "startup/modResourceFile.h"
 #include "startup/modWindowsFileInfo.h"
@@ -15,6 +16,7 @@ namespace startup {
 namespace {
 
 namespace fs = std::filesystem;
+constexpr char kSeparator = platform::kPathSeparator;
 
 bool EndsWithIgnoringCase(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && text::Upper(s.substr(s.size() - suffix.size())) == text::Upper(suffix);
@@ -81,7 +83,7 @@ bool EnsureDependencies(const StartupPaths& paths, const std::vector<std::string
     DeleteFileQuietly(paths.repairCopy);
     if (!FolderExists(paths.dependencies)) {
         std::error_code ignored;
-        fs::create_directory(paths.dependencies, ignored);
+        fs::create_directory(platform::Utf8Path(paths.dependencies), ignored);
     }
     bool written = false;
     bool complete = true;
@@ -104,14 +106,15 @@ bool EnsureDependencies(const StartupPaths& paths, const std::vector<std::string
 
 StartupPaths MakeStartupPaths(std::string_view programFile, std::string_view extension) {
     StartupPaths paths;
-    const auto slash = programFile.find_last_of('/');
-    paths.folder = slash == std::string_view::npos ? "./" : std::string(programFile.substr(0, slash + 1));
+    const auto slash = programFile.find_last_of(kSeparator);
+    paths.folder =
+        slash == std::string_view::npos ? std::string(".") + kSeparator : std::string(programFile.substr(0, slash + 1));
     std::string name(programFile.substr(slash == std::string_view::npos ? 0 : slash + 1));
     if (!EndsWithIgnoringCase(name, extension)) name += extension;
     paths.programName = name;
     paths.marker = paths.folder + name + ".manifest1";
     paths.manifestName = name + ".manifest";
-    paths.dependencies = paths.folder + "Dependencies/";
+    paths.dependencies = paths.folder + "Dependencies" + kSeparator;
     const std::string stem = name.substr(0, name.size() - extension.size());
     paths.repairCopy = paths.folder + stem + "_Fix" + std::string(extension);
     paths.isRepairCopy = EndsWithIgnoringCase(name, std::string("_fix") + std::string(extension));
@@ -131,20 +134,21 @@ bool CheckDependencies(const PlainMessage& showMessage, const std::vector<std::s
 
 bool FileExists(const std::string& path) {
     std::error_code error;
-    const auto status = fs::status(path, error);
+    const auto status = fs::status(platform::Utf8Path(path), error);
     return !error && fs::exists(status) && !fs::is_directory(status);
 }
 
 bool FolderExists(const std::string& path) {
     std::string folder = path;
-    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (!folder.empty() && folder.back() == kSeparator) folder.pop_back();
     std::error_code error;
-    return fs::is_directory(folder, error);
+    return fs::is_directory(platform::Utf8Path(folder), error);
 }
 
 void DeleteFileQuietly(const std::string& path) {
     std::error_code ignored;
-    if (!fs::is_directory(fs::symlink_status(path, ignored))) fs::remove(path, ignored);
+    const fs::path file = platform::Utf8Path(path);
+    if (!fs::is_directory(fs::symlink_status(file, ignored))) fs::remove(file, ignored);
 }
 
 }  // namespace startup

@@ -30,11 +30,11 @@ inline constexpr const char* kHandedOverVariable = "KELVANE_HANDED_OVER";
 // platform's program extension appended unless it already ends in it (any
 // letter case).
 struct StartupPaths {
-    std::string folder;           // P, ending in "/"
+    std::string folder;           // P, ending in the path separator
     std::string programName;      // E
     std::string marker;           // P + E + ".manifest1": switches the check off
     std::string manifestName;     // E + ".manifest", written into P
-    std::string dependencies;     // P + "Dependencies/"
+    std::string dependencies;     // P + "Dependencies" + separator
     std::string repairCopy;       // P + E less the extension + "_Fix" + extension
     bool isRepairCopy = false;    // E, lower-cased, ends in "_fix" + extension
     std::string programToRepair;  // for the repair copy: P + E less "_fix" and the extension + extension
@@ -53,7 +53,7 @@ bool CheckDependencies(const PlainMessage& showMessage, const std::vector<std::s
 
 // True when the path names an existing entry that is not a folder; any error gives False.
 bool FileExists(const std::string& path);
-// One trailing "/" is removed; True when the path names an existing folder.
+// One trailing separator is removed; True when the path names an existing folder.
 bool FolderExists(const std::string& path);
 // Deletes the file; every error (missing, a folder, in use) is ignored.
 void DeleteFileQuietly(const std::string& path);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/PlatformNames.h"
 #include "startup/EmbeddedResources.h"
 #include "startup/modAllPurpose.h"
 #include "text/Strings.h"
@@ -37,7 +38,9 @@ std::optional<std::span<const uint8_t>> LoadResourceBytes(std::string_view type,
 
 bool ExtractResourceToFile(const std::string& folder, const std::string& fileName, std::string_view type,
                            bool overwrite) {
-    const std::string target = (folder.empty() || folder.back() == '/') ? folder + fileName : folder + "/" + fileName;
+    constexpr char kSeparator = platform::kPathSeparator;
+    const std::string target =
+        (folder.empty() || folder.back() == kSeparator) ? folder + fileName : folder + kSeparator + fileName;
     if (FileExists(target)) {
         if (!overwrite) return false;
         DeleteFileQuietly(target);
@@ -46,7 +49,7 @@ bool ExtractResourceToFile(const std::string& folder, const std::string& fileNam
     std::erase(resourceName, ' ');
     const auto bytes = LoadResourceBytes(type, resourceName);
     if (!bytes) return false;
-    const std::string leafName = target.substr(target.find_last_of('/') + 1);
+    const std::string leafName = target.substr(target.find_last_of(kSeparator) + 1);
     return platform::WriteFileAtomically(target, LimitedBySizeTable(leafName, *bytes), overwrite);
 }
 

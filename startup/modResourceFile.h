@@ -13,7 +13,7 @@ namespace startup {
 std::optional<std::span<const uint8_t>> LoadResourceBytes(std::string_view type, std::string_view name);
 
 // Writes the resource of the type whose name is fileName with every blank
-// removed to folder + fileName (a separator between them when the folder does
+// removed to folder + fileName (the path separator between them when the folder does
 // not end in one). An existing file is kept unless overwrite is set. The file
 // appears complete or not at all. True when it was written.
 bool ExtractResourceToFile(const std::string& folder, const std::string& fileName, std::string_view type,

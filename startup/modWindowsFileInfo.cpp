@@ -51,15 +51,16 @@ bool GetFileTimes(const std::string& path, double& creation, double& lastAccess,
     return true;
 }
 
-bool SetFileTimes(const std::string& path, [[maybe_unused]] double creation, double lastAccess, double lastWrite,
-                  bool asLocalTime) {
+bool SetFileTimes(const std::string& path, double creation, double lastAccess, double lastWrite, bool asLocalTime) {
+    // A missing creation time (0) stays missing.
+    const auto created = creation != 0 ? FileTimeFromDate(creation) : std::optional<uint64_t>(0);
     const auto access = FileTimeFromDate(lastAccess);
     const auto write = FileTimeFromDate(lastWrite);
-    if (!access || !write) return false;
+    if (!created || !access || !write) return false;
     const auto universal = [asLocalTime](uint64_t ticks) {
-        return asLocalTime ? platform::LocalToFileTime(ticks) : ticks;
+        return asLocalTime && ticks != 0 ? platform::LocalToFileTime(ticks) : ticks;
     };
-    return platform::WriteFileTimes(path, universal(*access), universal(*write));
+    return platform::WriteFileTimes(path, universal(*created), universal(*access), universal(*write));
 }
 
 }  // namespace startup

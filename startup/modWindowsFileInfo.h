@@ -20,8 +20,8 @@ std::optional<uint64_t> FileTimeFromDate(double date);
 bool GetFileTimes(const std::string& path, double& creation, double& lastAccess, double& lastWrite, bool asLocalTime);
 
 // Sets the times from date values (seconds only), converted from local time
-// with asLocalTime. The creation time cannot be set on this platform and is
-// not applied; True when the other two are set.
+// with asLocalTime. A creation time of 0, or one the file system cannot set
+// (POSIX), is left as it is; True when the times are set.
 bool SetFileTimes(const std::string& path, double creation, double lastAccess, double lastWrite, bool asLocalTime);
 
 }  // namespace startup

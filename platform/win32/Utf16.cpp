@@ -22,4 +22,15 @@ std::string Utf8(std::wstring_view wide) {
     return utf8;
 }
 
+std::string ErrorText(unsigned long code) {
+    wchar_t* buffer = nullptr;
+    const DWORD n =
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::string words = n > 0 ? Utf8(std::wstring_view(buffer, n)) : "Error " + std::to_string(code);
+    ::LocalFree(buffer);
+    while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == ' ')) words.pop_back();
+    return words;
+}
+
 }  // namespace platform::win32

@@ -9,4 +9,7 @@ namespace platform::win32 {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
+// The system's words for an error code, without the line end it ends in.
+std::string ErrorText(unsigned long code);
+
 }  // namespace platform::win32

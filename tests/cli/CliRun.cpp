@@ -1,10 +1,17 @@
 #include "tests/cli/CliRun.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "cli/CliCommon.h"
 
 namespace testsupport {
+
+std::FILE* OpenStream(const TempDir& dir, const char* name) {
+    std::FILE* stream = std::fopen((dir.Path() / name).string().c_str(), "w+b");
+    if (!stream) throw std::runtime_error("cannot make the stream " + std::string(name));
+    return stream;
+}
 
 namespace {
 std::string Drain(std::FILE* stream) {
@@ -18,7 +25,9 @@ std::string Drain(std::FILE* stream) {
 }  // namespace
 
 CliResult RunCli(const std::vector<std::string>& args, const CliTerminal& terminal) {
-    cli::Io io{std::tmpfile(), std::tmpfile(), std::tmpfile(), terminal.answersOnIn, terminal.progressOnErr};
+    const TempDir dir;
+    cli::Io io{OpenStream(dir, "out"), OpenStream(dir, "err"), OpenStream(dir, "in"), terminal.answersOnIn,
+               terminal.progressOnErr};
     std::fputs(terminal.typed.c_str(), io.in);
     std::rewind(io.in);
     CliResult result;

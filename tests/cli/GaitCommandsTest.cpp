@@ -93,7 +93,7 @@ TEST(CliGait, GcdWritesEveryStrideAndCancelsWithoutATerminal) {
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(first.out, CrLfLines(OutputLines(names)));
     EXPECT_EQ(first.err, "");
-    for (const std::string& name : names) t.dir.Write(std::filesystem::path(name).filename(), "old");
+    for (const std::string& name : names) t.dir.Write(std::filesystem::path(name).filename().string(), "old");
 
     // No terminal to ask on: the question is answered Cancel, nothing is replaced.
     const auto again = RunCli({"gcd", t.path});
@@ -175,7 +175,7 @@ TEST(CliGait, EveryPublicFileGivesItsResultsOrRefusal) {
     for (const auto& shared : testsupport::SharedDataFiles()) {
         testsupport::TempDir dir;
         const std::string path =
-            dir.Write(std::filesystem::path(shared).filename(), testsupport::ReadFileBytes(shared));
+            dir.Write(std::filesystem::path(shared).filename().string(), testsupport::ReadFileBytes(shared));
         c3d::modKelvane trial;
         const c3d::OpenResult code = trial.OpenC3dFile(path);
         const auto measures = RunCli({"measures", path});

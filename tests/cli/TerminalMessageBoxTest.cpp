@@ -6,12 +6,14 @@
 #include <string>
 
 #include "cli/TerminalMessageBox.h"
+#include "tests/cli/CliRun.h"
 
 namespace {
 
 struct Streams {
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
+    testsupport::TempDir dir;
+    std::FILE* in = testsupport::OpenStream(dir, "in");
+    std::FILE* out = testsupport::OpenStream(dir, "out");
     explicit Streams(const std::string& typed) {
         std::fputs(typed.c_str(), in);
         std::rewind(in);

@@ -2,13 +2,12 @@
 // files that cannot be written.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 
 #include "app/reports/GaitReports.h"
 #include "gait/clsGcdCalcs.h"
+#include "platform/AtomicFile.h"
 #include "tests/gait/GaitFixtures.h"
 #include "text/NumberText.h"
 
@@ -225,8 +224,9 @@ TEST(GcdFile, ValueTexts) {
 
 struct ThreeStrides : testsupport::OpenedCalcs {
     ThreeStrides() : OpenedCalcs(GaitTrial({StillPoint("LKneeAngles", {1, 2, 3})}, kThreeStrides)) {}
-    std::vector<std::string> names = {opened.dir.Path() / "walk-L1.gcd", opened.dir.Path() / "walk-R1.gcd",
-                                      opened.dir.Path() / "walk-L2.gcd"};
+    std::vector<std::string> names = {(opened.dir.Path() / "walk-L1.gcd").string(),
+                                      (opened.dir.Path() / "walk-R1.gcd").string(),
+                                      (opened.dir.Path() / "walk-L2.gcd").string()};
 };
 
 using testsupport::CrLfLines;
@@ -304,20 +304,22 @@ TEST(GcdFiles, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     const struct {
         const char* name;
         void (*block)(const std::string& gcd);  // makes writing the first stride's file fail
-        int error;
     } cases[] = {
-        {"a folder where the file goes", [](const std::string& gcd) { std::filesystem::create_directory(gcd); },
-         EISDIR},
+        {"a folder where the file goes", [](const std::string& gcd) { std::filesystem::create_directory(gcd); }},
     };
     for (const auto& k : cases) {
         ThreeStrides t;
         k.block(t.names[0]);
+        // The system's own words for the failure, as a write there gives them.
+        std::string reason;
+        ASSERT_FALSE(platform::WriteFileAtomically(t.names[0], {}, true, &reason)) << k.name;
+        ASSERT_FALSE(reason.empty()) << k.name;
         dialogs::ScriptedMessageBox boxes({});
         text::StringSink pane;
         bool yesToAll = false;
         const app::GcdRunResult run = app::WriteGcdFiles(t.calcs, boxes, nullptr, yesToAll, pane);
-        EXPECT_EQ(pane.Text(), CrLfLines({"Not written: " + t.names[0] + " (" + std::strerror(k.error) + ")",
-                                          "Output: " + t.names[1], "Output: " + t.names[2], "Done."}))
+        EXPECT_EQ(pane.Text(), CrLfLines({"Not written: " + t.names[0] + " (" + reason + ")", "Output: " + t.names[1],
+                                          "Output: " + t.names[2], "Done."}))
             << k.name;
         EXPECT_EQ(run.Written, 2) << k.name;
         EXPECT_EQ(run.NotWritten, 1) << k.name;

@@ -1,0 +1,13 @@
+#pragma once
+// A UTF-8 path as the standard library's path type: on Windows a plain
+// string would be read in the system's 8-bit code page instead.
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+inline std::filesystem::path Utf8Path(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/AtomicFile.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/win32/Utf16.h"
+
+namespace platform {
+namespace {
+
+using win32::Wide;
+
+// A fresh file beside the target; the name holds the process id so that two
+// starts in one folder never share a temporary file.
+HANDLE CreateTemporary(const std::string& target, std::wstring& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = Wide(target + ".tmp-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt));
+        HANDLE file =
+            ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+bool WriteAll(HANDLE file, std::span<const uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+        done += written;
+    }
+    return true;
+}
+
+// Without the replace flag the move fails when the target exists, even when
+// it appeared a moment ago.
+bool Publish(const std::wstring& temporary, const std::string& target, bool replace) {
+    return ::MoveFileExW(temporary.c_str(), Wide(target).c_str(), replace ? MOVEFILE_REPLACE_EXISTING : 0) != 0;
+}
+
+bool Fail(std::string* reason) {
+    const DWORD error = ::GetLastError();
+    if (reason) *reason = win32::ErrorText(error != 0 ? error : ERROR_WRITE_FAULT);
+    return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace, std::string* reason) {
+    std::wstring temporary;
+    HANDLE file = CreateTemporary(target, temporary);
+    if (file == INVALID_HANDLE_VALUE) return Fail(reason);
+    const bool written = WriteAll(file, bytes);
+    DWORD error = ::GetLastError();
+    const bool closed = ::CloseHandle(file) != 0;
+    if (written && closed && Publish(temporary, target, replace)) return true;
+    if (written) error = ::GetLastError();
+    ::DeleteFileW(temporary.c_str());
+    ::SetLastError(error);
+    return Fail(reason);
+}
+
+bool CopyFileAtomically(const std::string& source, const std::string& target) {
+    // The system's copy keeps the attributes and the last-write time.
+    std::wstring temporary;
+    HANDLE file = CreateTemporary(target, temporary);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(file);
+    if (::CopyFileW(Wide(source).c_str(), temporary.c_str(), FALSE) && Publish(temporary, target, true)) return true;
+    ::DeleteFileW(temporary.c_str());
+    return false;
+}
+
+}  // namespace platform
