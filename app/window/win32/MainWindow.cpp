@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "dialogs/win32/PlainMessage.h"
 #include "dialogs/win32/Win32OpenFileDialog.h"
-#include "platform/win32/PlainMessage.h"
 #include "platform/win32/TreeView.h"
 #include "platform/win32/Utf16.h"
 
@@ -22,8 +22,8 @@ constexpr int kPaneId = 302;
 constexpr COLORREF kLineColour = RGB(0, 128, 128);
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-HFONT DesignFont(int dpi, bool bold) {
-    const int height = -static_cast<int>(std::lround(kWindowFontPoints * dpi / 72));
+HFONT DesignFont(double points, int dpi, bool bold) {
+    const int height = -static_cast<int>(std::lround(points * dpi / 72));
     return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                        platform::win32::Wide(kDesignFont).c_str());
@@ -57,8 +57,29 @@ MainWindow::MainWindow() : logic_(*this) {
     HDC screen = GetDC(nullptr);
     dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
-    font_ = DesignFont(dpi_, false);
-    boldFont_ = DesignFont(dpi_, true);
+    // Every line of every label on one line in its label's width.
+    HDC dc = GetDC(nullptr);
+    const double points = FittingPoints([&](double candidate) {
+        HFONT font = DesignFont(candidate, dpi_, false);
+        HGDIOBJ old = SelectObject(dc, font);
+        bool fits = true;
+        for (const LabelDesign& label : Labels()) {
+            for (std::string line : CaptionLines(label.caption)) {
+                for (std::size_t at = line.find("&&"); at != std::string::npos; at = line.find("&&", at + 1))
+                    line.erase(at, 1);
+                const std::wstring shown = platform::win32::Wide(line);
+                SIZE size{};
+                GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+                fits = fits && size.cx <= Px(label.place.width);
+            }
+        }
+        SelectObject(dc, old);
+        DeleteObject(font);
+        return fits;
+    });
+    ReleaseDC(nullptr, dc);
+    font_ = DesignFont(points, dpi_, false);
+    boldFont_ = DesignFont(points, dpi_, true);
     RECT outer{0, 0, Px(kDesignWidth), Px(kDesignHeight)};
     AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
     CreateWindowExW(0, kClassName, platform::win32::Wide(kDesignCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
@@ -97,9 +118,12 @@ void MainWindow::BuildControls() {
         if (!name.empty()) named_.emplace_back(name, control);
         return control;
     };
-    for (const LabelDesign& label : Labels())
-        make(L"STATIC", "Label1_" + std::to_string(label.index), label.caption,
+    for (const LabelDesign& label : Labels()) {
+        std::string lines;
+        for (const std::string& line : CaptionLines(label.caption)) lines += (lines.empty() ? "" : "\r\n") + line;
+        make(L"STATIC", "Label1_" + std::to_string(label.index), lines,
              label.index == kTreeLabelIndex ? SS_LEFT : SS_RIGHT, 0, label.place, -1, font_);
+    }
 
     tre_ = platform::win32::CreateTreeView(window_, kTreeId, Px(kTreePlace));
     SendMessageW(tre_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -281,7 +305,7 @@ void MainWindow::SetBoxText(NameBox box, const std::string& text) {
     SetWindowTextA(nameBoxes_[static_cast<int>(box)], text.c_str());
 }
 
-void MainWindow::ShowMessage(const std::string& message) { platform::win32::ShowPlainMessage(window_, message); }
+void MainWindow::ShowMessage(const std::string& message) { dialogs::ShowPlainMessage(window_, message); }
 
 void MainWindow::SetCaption(const std::string& caption) {
     SetWindowTextW(window_, platform::win32::Wide(caption).c_str());
