@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,22 +17,17 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/reports/DataReports.h"
+#include "bench/LargeTrial.h"
 #include "c3d/modKelvane.h"
-#include "tools/c3dwriter/C3dWriter.h"
 
 namespace {
 
 constexpr int kRuns = 7;
-constexpr int kPoints = 200;
-constexpr int kFrames = 30000;
-constexpr int kChannels = 64;
-constexpr int kSamples = 10;
 
 double Median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -50,57 +44,6 @@ double Time(const std::function<void()>& setUp, const std::function<void()>& run
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return Median(seconds);
-}
-
-c3dwriter::C3dWriter LargeTrial() {
-    c3dwriter::C3dWriter w;
-    w.pointCount = kPoints;
-    w.frameCount = kFrames;
-    w.analogChannels = kChannels;
-    w.analogSamplesPerChannel = kSamples;
-    w.scale = -0.1f;
-    w.frameRate = 100;
-    w.points.reserve(static_cast<std::size_t>(kFrames) * kPoints * 4);
-    for (int f = 0; f < kFrames; ++f)
-        for (int p = 0; p < kPoints; ++p)
-            for (float v : {1000.0f + p + 0.013f * f, 0.5f * p, 900.0f + static_cast<float>(f % 97), 0.0f})
-                w.points.push_back(v);
-    w.analog.reserve(static_cast<std::size_t>(kFrames) * kSamples * kChannels);
-    for (int f = 0; f < kFrames; ++f)
-        for (int s = 0; s < kSamples; ++s)
-            for (int c = 0; c < kChannels; ++c) w.analog.push_back(0.001f * static_cast<float>(c + s + f % 1000));
-    std::vector<std::string> pointLabels, analogLabels;
-    for (int p = 1; p <= kPoints; ++p) pointLabels.push_back("M" + std::to_string(p));
-    for (int c = 1; c <= kChannels; ++c) analogLabels.push_back("A" + std::to_string(c));
-    w.AddStandardParameters(pointLabels, analogLabels);
-    // Alternating strikes and offs every 0.5 s: a valid stride at every other event.
-    static constexpr const char* kCycle[][2] = {
-        {"Left", "Foot Strike"}, {"Right", "Foot Off"}, {"Right", "Foot Strike"}, {"Left", "Foot Off"}};
-    std::vector<c3dwriter::TrialEvent> events;
-    for (int i = 0; i < 240; ++i) events.push_back({kCycle[i % 4][0], kCycle[i % 4][1], 1.0f + 0.5f * i});
-    w.AddEvents(events);
-    return w;
-}
-
-// Writes the large trial once; a child process builds it, so that its
-// buffers never count in this process's memory figures.
-std::string LargeTrialFile() {
-    const auto path = std::filesystem::temp_directory_path() / "kelvane_bench_series_200x30000.c3d";
-    if (std::filesystem::exists(path)) return path.string();
-    std::printf("writing %s ...\n", path.c_str());
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const std::vector<uint8_t> bytes = LargeTrial().Build();
-        const auto partial = path.string() + ".part";
-        std::ofstream(partial, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        std::filesystem::rename(partial, path);
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return path.string();
 }
 
 struct Memory {
@@ -211,8 +154,8 @@ void Bench(const std::string& path) {
     std::printf("  one point series, all frames     %8.2f ms\n", series * 1e3);
     std::printf("  copy of its bytes from a mapping %8.2f ms   series / copy  = %.2f\n", gatherSeconds * 1e3,
                 series / gatherSeconds);
-    std::printf("  fread of the %6.1f MB it spans  %8.2f ms   series / fread = %.2f\n", spanBytes / 1e6,
-                freadSeconds * 1e3, series / freadSeconds);
+    std::printf("  fread of the %6.1f MB it spans  %8.2f ms   series / fread = %.2f\n",
+                static_cast<double>(spanBytes) / 1e6, freadSeconds * 1e3, series / freadSeconds);
 
     const auto out = std::filesystem::temp_directory_path() / "kelvane_bench_series_report.txt";
     const auto report = [&](const char* name, int64_t rows, const std::function<void(text::ReportSink&)>& write) {
@@ -262,7 +205,7 @@ void Bench(const std::string& path) {
 
 int main(int argc, char** argv) {
     const std::string data = argc > 1 ? argv[1] : KELVANE_SHARED_DATA;
-    const std::string large = LargeTrialFile();
+    const std::string large = bench::LargeTrialFile();
     std::printf("median of %d runs, file in the page cache, one core\n", kRuns);
     Bench(large);
     Bench(data + "/ezc3d_synth_treadmill60s.c3d");

@@ -13,10 +13,12 @@
 namespace c3d {
 
 // Open result codes, in the order the open checks them: 1, 2, 3, 7, 8, 4, 5, 6.
-// A function that returns one must not have it ignored.
+// kOpenFileChanged comes from no check: the file changed while the open read
+// it. A trial whose file changes after the open is in that state too. A
+// function that returns one must not have it ignored.
 enum [[nodiscard]] OpenResult : int{
     kOpenOk = 0,       kOpenFileError = 1,     kOpenNotC3d = 2,   kOpenBadProcessor = 3, kOpenSeveralSubjects = 4,
-    kOpenBadScale = 5, kOpenNoPointLabels = 6, kOpenNoFrames = 7, kOpenNoFrameRate = 8,
+    kOpenBadScale = 5, kOpenNoPointLabels = 6, kOpenNoFrames = 7, kOpenNoFrameRate = 8,  kOpenFileChanged = 9,
 };
 
 // The message shown for a non-zero open result; "" for 0 or an unknown code.

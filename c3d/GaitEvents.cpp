@@ -71,7 +71,7 @@ std::optional<TrialEvents> ReadEventColumns(const EventColumns& columns, int32_t
 // Strictly more than 0.8 frame after the previous event, each side of the
 // comparison rounded to single precision.
 bool FarEnoughAfter(const GaitEvent& earlier, const GaitEvent& later, float tolerance) {
-    const auto gap = static_cast<float>(static_cast<double>(later.Time) - earlier.Time);
+    const auto gap = static_cast<float>(static_cast<double>(later.Time) - static_cast<double>(earlier.Time));
     return gap > tolerance;
 }
 
@@ -184,7 +184,7 @@ void modKelvane::BuildFrameEventList() {
     const C3dHeader& h = state_.Header;
     state_.FrameEvents.Clear();
     for (const GaitEvent& e : state_.Events.StrideEvents) {
-        const auto q = static_cast<float>(static_cast<double>(e.Time) / h.TimeBetweenFrames);
+        const auto q = static_cast<float>(static_cast<double>(e.Time) / static_cast<double>(h.TimeBetweenFrames));
         // Stride event times lie inside the walk; a frame that cannot be
         // named is left at 0, which tags no frame.
         FrameEventTag tag{0, e.Side, e.Type};

@@ -1,6 +1,7 @@
 // Label lookup and the frame data of one point or one analog channel. Every
-// value is read from the mapped file at its own position, so a series costs
-// no system call per value and decodes nothing but the label asked for.
+// value is read from the file view at its own position; the view reads the
+// file in large pieces, so a series costs no system call per value and
+// decodes nothing but the label asked for.
 #include <algorithm>
 #include <cstring>
 
@@ -36,16 +37,9 @@ DataLayout LayoutOf(const C3dHeader& h) {
     const int64_t analogValues = std::max<int64_t>(h.AnalogValuesPerFrame, 0);
     d.frameLength = 4 * d.width * h.PointLabelCount + d.width * analogValues;
     d.sampleStep = RoundHalfEven(static_cast<double>(h.AnalogChannelsCount) * static_cast<double>(d.width));
-    d.secondsPerFrame = 1.0 / h.PointFrameRate;
+    d.secondsPerFrame = 1.0 / static_cast<double>(h.PointFrameRate);
     d.walkStart = h.WalkStartTime;
     return d;
-}
-
-// A series reads a few bytes a frame, frames apart: asking for the bytes of a
-// frame some way ahead lets their memory fetches overlap the decoding.
-void FetchAhead(const platform::FileView& file, const DataLayout& d, int64_t position) {
-    constexpr int64_t kFramesAhead = 16;
-    if (const uint8_t* ahead = file.Span(position + kFramesAhead * d.frameLength, 1)) __builtin_prefetch(ahead);
 }
 
 // 1-based frame of a position in the data section; 0 when the file has no frame layout.
@@ -75,7 +69,7 @@ float WordAt(const modKelvane& trial, const DataLayout& d, int64_t position) {
 
 float Coordinate(const DataLayout& d, const uint8_t* word) {
     const float stored = WordValue(d, word);
-    return d.integers ? static_cast<float>(static_cast<double>(stored) * d.scale) : stored;
+    return d.integers ? static_cast<float>(static_cast<double>(stored) * static_cast<double>(d.scale)) : stored;
 }
 
 PointSample DecodePoint(const modKelvane& trial, const DataLayout& d, int64_t position, int64_t frame, int64_t point) {
@@ -155,7 +149,6 @@ PointSeries modKelvane::GetPointSeries(int pointIndex) const {
     PointSeries series(static_cast<std::size_t>(h.PointFrameCount));
     int64_t position = d.first + (pointIndex - 1) * 4 * d.width;
     for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame, position += d.frameLength) {
-        FetchAhead(state_.C3dFile, d, position);
         series(static_cast<std::size_t>(frame)) = DecodePoint(*this, d, position, frame, pointIndex);
     }
     return series;
@@ -186,7 +179,6 @@ AnalogSeries modKelvane::GetAnalogSeries(int channelIndex) const {
     const int64_t firstSample = d.first + 4 * d.width * h.PointLabelCount + (channelIndex - 1) * d.width;
     for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame) {
         int64_t position = firstSample + (frame - 1) * d.frameLength;
-        FetchAhead(state_.C3dFile, d, position);
         series(static_cast<std::size_t>(frame)) = DecodeAnalog(*this, d, position, frame);
     }
     return series;

@@ -72,13 +72,14 @@ OpenResult modKelvane::TrialSetupStage() {
         }
     }
 
-    const double secondsPerFrame = 1.0 / h.PointFrameRate;
+    const double secondsPerFrame = 1.0 / static_cast<double>(h.PointFrameRate);
     h.TimeBetweenFrames = static_cast<float>(secondsPerFrame);
     h.ElapsedTimeOfWalk = static_cast<float>(secondsPerFrame * (h.PointFrameCount - 1));
-    h.WalkStartTime = static_cast<float>(static_cast<double>(static_cast<float>(int32_t{h.FirstPointFrameNumber} - 1)) *
-                                         h.TimeBetweenFrames);
-    h.WalkEndTime = static_cast<float>(static_cast<double>(static_cast<float>(int32_t{h.LastPointFrameNumber} - 1)) *
-                                       h.TimeBetweenFrames);
+    const double step = h.TimeBetweenFrames;
+    h.WalkStartTime =
+        static_cast<float>(static_cast<double>(static_cast<float>(int32_t{h.FirstPointFrameNumber} - 1)) * step);
+    h.WalkEndTime =
+        static_cast<float>(static_cast<double>(static_cast<float>(int32_t{h.LastPointFrameNumber} - 1)) * step);
 
     DetectGaitEvents();
     BuildFrameEventList();

@@ -21,6 +21,7 @@ const char* OpenResultMessage(OpenResult code) {
             return "No frames were stored in this file (or frame count variable is corrupt).  Can't read this C3D "
                    "file.";
         case kOpenNoFrameRate: return "The point frame rate is not set.  Can't read this C3D file.";
+        case kOpenFileChanged: return "The file changed while it was being read.";
         default: return "";
     }
 }
@@ -34,6 +35,8 @@ OpenResult modKelvane::OpenC3dFile(const std::string& path) {
     }
     OpenResult code = OpenHeaderStage();
     if (code == kOpenOk) code = TrialSetupStage();
+    // Whatever the checks found, they found it in bytes that are not the file's.
+    if (FileChanged()) code = kOpenFileChanged;
     if (code != kOpenOk) CloseC3dFile();
     return code;
 }

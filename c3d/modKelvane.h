@@ -30,6 +30,9 @@ class modKelvane {
     OpenResult OpenC3dFile(const std::string& path);
     void CloseC3dFile();
     bool IsOpen() const { return state_.C3dFile.IsOpen(); }
+    // The file is no longer what the open read: what a report made of it
+    // since is not to be used, and the trial is best closed.
+    bool FileChanged() const { return state_.C3dFile.Changed(); }
     const TrialState& Trial() const { return state_; }
     const C3dHeader& Header() const { return state_.Header; }
     const OneBased<std::string>& PointLabels() const { return state_.PointLabels; }

@@ -53,7 +53,7 @@ void PrintHelp(std::FILE* stream) {
           "Commands:\n");
     for (const Command& c : AllCommands()) {
         const std::string call = std::string(c.name) + " " + std::string(c.usage);
-        std::fprintf(stream, "  %-44s %.*s\n", call.c_str(), static_cast<int>(c.summary.size()), c.summary.data());
+        std::fprintf(stream, "  %-50s %.*s\n", call.c_str(), static_cast<int>(c.summary.size()), c.summary.data());
     }
     Print(stream, "\n");
     Print(stream, kExitStatuses);
@@ -64,7 +64,7 @@ void PrintHelp(std::FILE* stream) {
 std::span<const Command> AllCommands() {
     static const std::vector<Command> all = [] {
         std::vector<Command> commands;
-        for (auto group : {HeaderCommands(), ListingCommands(), GaitCommands()})
+        for (auto group : {HeaderCommands(), ListingCommands(), GaitCommands(), CsvCommands(), PlotCommands()})
             commands.insert(commands.end(), group.begin(), group.end());
         return commands;
     }();
@@ -75,7 +75,10 @@ void ReportFileError(const std::string& path, std::string_view text, Io& io) {
     std::fprintf(io.err, "%s: %.*s\n", path.c_str(), static_cast<int>(text.size()), text.data());
 }
 
-int OpenExitStatus(c3d::OpenResult result) { return result == c3d::kOpenOk ? kExitOk : kExitOpenFailedBase + result; }
+int OpenExitStatus(c3d::OpenResult result) {
+    if (result == c3d::kOpenOk) return kExitOk;
+    return result == c3d::kOpenFileChanged ? kExitFileChanged : kExitOpenFailedBase + result;
+}
 
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
     const c3d::OpenResult code = trial.OpenC3dFile(path);
@@ -90,6 +93,11 @@ int RunFileReport(Args args, std::size_t extraArgs, Io& io,
     if (const int status = OpenTrial(trial, args[0], io); status != kExitOk) return status;
     text::StreamSink sink(io.out);
     const int status = report(trial, args.subspan(1), sink, io);
+    if (trial.FileChanged()) {
+        sink.Discard();
+        ReportFileError(args[0], c3d::OpenResultMessage(c3d::kOpenFileChanged), io);
+        return kExitFileChanged;
+    }
     if (!sink.Flush()) {
         std::fprintf(io.err, "Could not write the report.\n");
         return kExitNotWritten;

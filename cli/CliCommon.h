@@ -14,13 +14,15 @@
 namespace cli {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitNotWritten = 1;  // a GCD file or the output could not be written
+inline constexpr int kExitNotWritten = 1;   // a GCD file or the output could not be written
+inline constexpr int kExitFileChanged = 1;  // the trial's file changed while it was read
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitLookupFailed = 3;  // also: the trial has no valid strides
 inline constexpr int kExitCancelled = 4;
 inline constexpr int kExitOpenFailedBase = 10;  // plus the open result code
 
-// kExitOk for a file that opened, else kExitOpenFailedBase plus the code.
+// kExitOk for a file that opened, kExitFileChanged for one that changed while
+// the open read it, else kExitOpenFailedBase plus the code.
 int OpenExitStatus(c3d::OpenResult result);
 
 struct Io {
@@ -47,6 +49,9 @@ std::span<const Command> AllCommands();
 std::span<const Command> HeaderCommands();
 std::span<const Command> ListingCommands();
 std::span<const Command> GaitCommands();
+std::span<const Command> CsvCommands();
+// Empty in a build without Qt.
+std::span<const Command> PlotCommands();
 
 // "path: text" and a line end on stderr.
 void ReportFileError(const std::string& path, std::string_view text, Io& io);
@@ -55,7 +60,10 @@ void ReportFileError(const std::string& path, std::string_view text, Io& io);
 // returns the exit status, else returns kExitOk.
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io);
 
-// Opens the file named by args[0] and runs the report into stdout.
+// Opens the file named by args[0] and runs the report into stdout. When the
+// file changes while the report reads it, the text not yet written is
+// dropped (what reached stdout cannot be taken back) and the file is named
+// with the message on stderr: kExitFileChanged.
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,
                   const std::function<int(const c3d::modKelvane&, Args, text::ReportSink&, Io&)>& report);
 

@@ -66,6 +66,13 @@ std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::strin
     return FileOutcome{OpenExitStatus(code), c3d::OpenResultMessage(code)};
 }
 
+FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome) {
+    if (!trial.FileChanged()) return outcome;
+    outcome.status = kExitFileChanged;
+    outcome.reason = c3d::OpenResultMessage(c3d::kOpenFileChanged);
+    return outcome;
+}
+
 int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job) {
     const bool gcdFiles = kind == BatchOutput::GcdFiles;
     const std::vector<std::string> files = TakeShard(ExpandInputs(options.inputs), options.shard);

@@ -55,5 +55,9 @@ int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJo
 
 // The file's open failure as an outcome, or nothing when it opened.
 std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path);
+// The job's outcome once it has read the trial: kExitFileChanged with the
+// message when the file changed meanwhile (what the job wrote cannot be taken
+// back), else the given one.
+FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome = {});
 
 }  // namespace cli

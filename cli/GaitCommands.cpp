@@ -24,7 +24,7 @@ int Measures(Args args, Io& io) {
         gait::clsGcdCalcs calcs(splines);
         app::WriteStrideMeasures(calcs, out);
         if (calcs.ValidStrideCount() == 0) return FileOutcome{kExitLookupFailed, std::string(kNoStrides)};
-        return FileOutcome{};
+        return AfterReading(trial);
     });
 }
 
@@ -42,7 +42,7 @@ int Normalized(Args args, Io& io) {
         gait::TrialSplines splines(trial);
         gait::clsGcdCalcs calcs(splines);
         app::WriteNormalizedCurves(calcs, label, out);
-        return FileOutcome{};
+        return AfterReading(trial);
     });
 }
 
@@ -68,7 +68,9 @@ int Gcd(Args args, Io& io) {
                             outcome.status = kExitNotWritten;
                             outcome.reason = std::to_string(run.NotWritten) + " of its GCD files could not be written.";
                         }
-                        return outcome;
+                        // The files of the strides finished before the change stay: each is whole,
+                        // made from the trial as it was opened.
+                        return AfterReading(trial, outcome);
                     });
 }
 

@@ -121,6 +121,8 @@ GcdWriteResult clsGcdCalcs::WriteGcdFile(const std::string& fileName, int stride
     const int other = axis % 2 + 1;
     for (const GcdCurveRow& row : kCurveTable)
         WriteCurveSections(file, strideIndex, keyPrefix, sideLetter, axis, other, 3, row);
+    // Values read from a file that changed meanwhile are not the trial's.
+    if (Trial().FileChanged()) return {false, c3d::OpenResultMessage(c3d::kOpenFileChanged)};
     return PutFileInPlace(fileName, file.Text());
 }
 
@@ -138,8 +140,8 @@ void clsGcdCalcs::WriteCurveSections(text::ReportSink& file, int strideIndex, co
         if (row.Keys[column].empty()) continue;
         file.WriteLine(keyPrefix + std::string(row.Keys[column]));
         for (const NormalizedSample& sample : curve)
-            file.WriteLine(ValueText(
-                static_cast<float>(static_cast<double>(GetComponent(sample, components[column])) * row.Factor)));
+            file.WriteLine(ValueText(static_cast<float>(static_cast<double>(GetComponent(sample, components[column])) *
+                                                        static_cast<double>(row.Factor))));
     }
 }
 

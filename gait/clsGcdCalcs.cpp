@@ -8,14 +8,14 @@ namespace gait {
 namespace {
 
 // The single nearest 1.005: stride and step lengths are scaled by it.
-constexpr float kLengthFactor = 1.005f;
+constexpr double kLengthFactor = 1.005f;
 constexpr float kNearZeroMoment = 0.0001f;
 constexpr int kMostNearZeroMoments = 10;
 
-// Differences of stride times enter the percentages unrounded.
-double Between(float from, float to) { return static_cast<double>(to) - from; }
-float Pct(double part, float strideTime) { return static_cast<float>(part / strideTime * 100.0); }
-float Distance(float from, float to) { return static_cast<float>(std::fabs(static_cast<double>(to) - from)); }
+// The difference of two singles in double; differences of stride times enter the percentages unrounded.
+double Between(float from, float to) { return static_cast<double>(to) - static_cast<double>(from); }
+float Pct(double part, float strideTime) { return static_cast<float>(part / static_cast<double>(strideTime) * 100.0); }
+float Distance(float from, float to) { return static_cast<float>(std::fabs(Between(from, to))); }
 float Length(float dx, float dy) {
     const double x = dx, y = dy;
     return static_cast<float>(std::sqrt(x * x + y * y) * kLengthFactor);
@@ -50,9 +50,10 @@ NormalizedCurve clsGcdCalcs::GetNormalizedCurve(std::string_view label, int stri
     if (point == 0) return curve;
     const PointSplines& splines = splines_.Point(point);
     const c3d::ValidStride& s = Stride(strideIndex);
-    const float step = static_cast<float>((static_cast<double>(s.StopStrikeTime) - s.StartStrikeTime) / 50.0);
+    const float step = static_cast<float>(Between(s.StartStrikeTime, s.StopStrikeTime) / 50.0);
     for (int j = 1; j <= kCurveSamples; ++j) {
-        const float t = static_cast<float>(static_cast<double>(step) * (j - 1) + s.StartStrikeTime);
+        const float t =
+            static_cast<float>(static_cast<double>(step) * (j - 1) + static_cast<double>(s.StartStrikeTime));
         curve(j) = {SplineValueAt(t, splines.X), SplineValueAt(t, splines.Y), SplineValueAt(t, splines.Z), t};
     }
     return curve;
@@ -67,7 +68,7 @@ StrideMeasures clsGcdCalcs::GetStrideMeasures(int strideIndex) {
     m.Number = s.Number;
     const float st = static_cast<float>(Between(t0, t4));
     m.Stridetime = st;
-    m.Cadence = static_cast<float>(1.0 / st);
+    m.Cadence = static_cast<float>(1.0 / static_cast<double>(st));
     m.StepTimePct = Pct(Between(t2, t4), st);
     m.OppositeFootOffPct = Pct(Between(t0, t1), st);
     m.OppositeFootStrikePct = Pct(Between(t0, t2), st);
@@ -89,7 +90,7 @@ StrideMeasures clsGcdCalcs::GetStrideMeasures(int strideIndex) {
     const float sy = Distance(ownY0, oppositeY2), sx = Distance(ownX0, oppositeX2);
     m.StrideLength = Length(dx, dy);
     m.StepLength = Length(sx, sy);
-    m.Speed = static_cast<float>(static_cast<double>(m.StrideLength) / st);
+    m.Speed = static_cast<float>(static_cast<double>(m.StrideLength) / static_cast<double>(st));
     m.ProgressionAxis = dy <= dx ? 1 : 2;
     return m;
 }

@@ -27,17 +27,22 @@ c3d::OneBased<float> SplineSecondDerivatives(const c3d::OneBased<float>& times, 
     c3d::OneBased<float> u(static_cast<std::size_t>(n));  // U[1..n-1]; the last element stays unused
     y2(1) = 0.0f;
     u(1) = 0.0f;
+    // Each step works in double on the stored singles and rounds its result to single.
     for (int i = 2; i <= n - 1; ++i) {
         const double t0 = T(i - 1), t1 = T(i), t2 = T(i + 1);
-        const float sig = static_cast<float>((t1 - t0) / (t2 - t0));
-        const float p = static_cast<float>(static_cast<double>(sig) * y2(i - 1) + 2.0);
-        y2(i) = static_cast<float>((static_cast<double>(sig) - 1.0) / p);
-        u(i) = static_cast<float>((static_cast<double>(V(i + 1)) - V(i)) / (t2 - t1) -
-                                  (static_cast<double>(V(i)) - V(i - 1)) / (t1 - t0));
-        u(i) = static_cast<float>((6.0 * u(i) / (t2 - t0) - static_cast<double>(sig) * u(i - 1)) / p);
+        const double v0 = V(i - 1), v1 = V(i), v2 = V(i + 1);
+        const double y2Before = y2(i - 1), uBefore = u(i - 1);
+        const double sig = static_cast<float>((t1 - t0) / (t2 - t0));
+        const double p = static_cast<float>(sig * y2Before + 2.0);
+        y2(i) = static_cast<float>((sig - 1.0) / p);
+        const double slopes = static_cast<float>((v2 - v1) / (t2 - t1) - (v1 - v0) / (t1 - t0));
+        u(i) = static_cast<float>((6.0 * slopes / (t2 - t0) - sig * uBefore) / p);
     }
     y2(n) = 0.0f;
-    for (int k = n - 1; k >= 1; --k) y2(k) = static_cast<float>(static_cast<double>(y2(k)) * y2(k + 1) + u(k));
+    for (int k = n - 1; k >= 1; --k) {
+        const double y2Here = y2(k), y2After = y2(k + 1), uHere = u(k);
+        y2(k) = static_cast<float>(y2Here * y2After + uHere);
+    }
     return y2;
 }
 
@@ -50,14 +55,17 @@ float SplineInterpolate(float x, const c3d::OneBased<float>& times, const c3d::O
     const auto atOrBelow = std::upper_bound(first, first + (n - 1), x) - first;
     const int klo = std::max(1, static_cast<int>(atOrBelow));
     const int khi = klo + 1;
-    const float h = static_cast<float>(static_cast<double>(times(khi)) - times(klo));
+    // Double arithmetic on the stored singles; h, a and b are rounded to single.
+    const double tLo = times(klo), tHi = times(khi), at = x;
+    const float h = static_cast<float>(tHi - tLo);
     if (h == 0.0f) return values(klo);
-    const float a = static_cast<float>((static_cast<double>(times(khi)) - x) / h);
-    const float b = static_cast<float>((static_cast<double>(x) - times(klo)) / h);
-    const double da = a, db = b, dh = h;
-    const double bend =
-        ((da * da * da - da) * secondDerivatives(klo) + (db * db * db - db) * secondDerivatives(khi)) * (dh * dh) / 6.0;
-    return static_cast<float>(da * values(klo) + db * values(khi) + bend);
+    const double dh = h;
+    const double da = static_cast<float>((tHi - at) / dh);
+    const double db = static_cast<float>((at - tLo) / dh);
+    const double yLo = values(klo), yHi = values(khi);
+    const double y2Lo = secondDerivatives(klo), y2Hi = secondDerivatives(khi);
+    const double bend = ((da * da * da - da) * y2Lo + (db * db * db - db) * y2Hi) * (dh * dh) / 6.0;
+    return static_cast<float>(da * yLo + db * yHi + bend);
 }
 
 float SplineValueAt(float x, const SplineCurve& curve) {

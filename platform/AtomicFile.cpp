@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/FileView.h"
 
@@ -79,12 +81,15 @@ bool CopyFileAtomically(const std::string& source, const std::string& target) {
     struct stat info {};
     FileView view;
     if (::stat(source.c_str(), &info) != 0 || !view.Open(source)) return false;
-    const auto size = static_cast<std::size_t>(view.Size());
-    const uint8_t* bytes = view.Span(1, size);
     return WriteThroughTemporary(target, 0600, true, nullptr, [&](int out) {
+        std::vector<uint8_t> piece(1 << 20);
+        for (int64_t at = 0; at < view.Size(); at += static_cast<int64_t>(piece.size())) {
+            const auto n = static_cast<std::size_t>(std::min<int64_t>(view.Size() - at, std::ssize(piece)));
+            view.Read(at + 1, piece.data(), n);
+            if (view.Changed() || !WriteAll(out, std::span(piece.data(), n))) return false;
+        }
         const struct timespec times[2] = {{0, UTIME_NOW}, info.st_mtim};
-        return WriteAll(out, std::span(bytes, size)) && ::fchmod(out, info.st_mode & 0777) == 0 &&
-               ::futimens(out, times) == 0;
+        return ::fchmod(out, info.st_mode & 0777) == 0 && ::futimens(out, times) == 0;
     });
 }
 

@@ -67,6 +67,8 @@ class StreamSink final : public ReportSink {
     ~StreamSink() override;
     void WritePiece(std::string_view piece) override;
     bool Flush();
+    // Drops the text not yet written.
+    void Discard() { buffer_.clear(); }
     bool Failed() const { return failed_; }
 
   private:

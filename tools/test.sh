@@ -1,14 +1,16 @@
 #!/bin/sh
-# Checks the format, then builds and runs every test twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks the format, then builds and runs every test twice: a normal build (whose Debian package is then
+# installed, tried and removed again), then one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Both builds treat warnings as errors.
 set -e
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
 tools/format-check.sh
 export QT_QPA_PLATFORM=offscreen
-tools/build.sh build
+tools/build.sh build -DKELVANE_WERROR=ON
 (cd build && ctest --output-on-failure -j "$(nproc)")
-tools/build.sh build-asan -DKELVANE_SANITIZE=ON
+tools/test-package.sh
+tools/build.sh build-asan -DKELVANE_SANITIZE=ON -DKELVANE_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

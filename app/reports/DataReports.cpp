@@ -34,11 +34,11 @@ void WriteLabelLine(std::string_view label, text::ReportSink& out) {
     out.WriteLine("Label: '" + text::Trim(label) + "'");
 }
 
+}  // namespace
+
 int32_t FrameNumber(const c3d::modKelvane& trial, int i) {
     return int32_t{trial.Header().FirstPointFrameNumber} + i - 1;
 }
-
-}  // namespace
 
 std::string PointDataRefusal(const c3d::modKelvane& trial, std::string_view label) {
     return trial.PointLabelExists(label) ? "" : "point label not found";

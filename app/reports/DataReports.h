@@ -26,6 +26,9 @@ std::string AnalogDataRefusal(const c3d::modKelvane& trial, std::string_view lab
 void WritePointData(const c3d::modKelvane& trial, std::string_view label, bool tagEvents, text::ReportSink& out);
 void WriteAnalogData(const c3d::modKelvane& trial, std::string_view label, bool tagEvents, text::ReportSink& out);
 
+// The file's number of the i-th frame of a series (FirstPointFrameNumber + i - 1).
+int32_t FrameNumber(const c3d::modKelvane& trial, int i);
+
 // The 17-character tag of a frame's event; blanks when it has none.
 std::string_view EventTag(c3d::EventTypeCode eventType, c3d::SideCode eventSide);
 

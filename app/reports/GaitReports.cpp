@@ -104,6 +104,10 @@ GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService&
             return run;
         }
         const gait::GcdWriteResult result = calcs.WriteStrideGcdFile(i, fileName);
+        if (calcs.Trial().FileChanged()) {
+            run.FileChanged = true;
+            return run;
+        }
         if (result.Written) {
             ++run.Written;
             pane.WriteLine("Output: " + fileName);

@@ -28,6 +28,9 @@ struct GcdRunResult {
     int Written = 0;
     int NotWritten = 0;
     bool Cancelled = false;
+    // The trial's file changed: the run ended at the stride being written,
+    // which like the later ones has no file and no line.
+    bool FileChanged = false;
 };
 
 // Writes the GCD file of every valid stride and a line for each into the pane:

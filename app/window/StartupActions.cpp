@@ -6,9 +6,17 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "app/window/PlotMenu.h"
 #include "app/window/frmKelvane.h"
 
 namespace app {
+
+std::string PlotScreenshotPath(const std::string& screenshot) {
+    const std::size_t dot = screenshot.rfind('.');
+    const std::size_t slash = screenshot.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return screenshot + "-plot.png";
+    return screenshot.substr(0, dot) + "-plot" + screenshot.substr(dot);
+}
 
 bool StartupActions::Run(frmKelvane& window) const {
     bool ok = true;
@@ -24,11 +32,17 @@ bool StartupActions::Run(frmKelvane& window) const {
             ok = false;
         }
     }
+    if (const std::optional<plot::PlotRequest> request = PlotSetting(plot)) window.OpenPlot(*request);
     // Let the click's layout and scroll bar changes settle before the picture.
     QCoreApplication::processEvents();
-    if (!screenshot.empty() && !window.grab().save(QString::fromLocal8Bit(screenshot.c_str()), "PNG")) {
-        std::fprintf(stderr, "KELVANE_SCREENSHOT: could not save %s\n", screenshot.c_str());
+    const auto save = [&ok](QWidget& widget, const std::string& path) {
+        if (widget.grab().save(QString::fromLocal8Bit(path.c_str()), "PNG")) return;
+        std::fprintf(stderr, "KELVANE_SCREENSHOT: could not save %s\n", path.c_str());
         ok = false;
+    };
+    if (!screenshot.empty()) {
+        save(window, screenshot);
+        if (plot::PlotWindow* shown = window.PlotWindowShown()) save(*shown, PlotScreenshotPath(screenshot));
     }
     if (quitAfterLoad) window.cmdExit_Click();
     return ok;

@@ -4,7 +4,9 @@
 // KELVANE_GROUP, KELVANE_PARAM, KELVANE_POINT_LABEL, KELVANE_ANALOG_LABEL
 //   fill the four name boxes after Form_Load,
 // KELVANE_CLICK=<button name> then clicks that button once,
-// KELVANE_SCREENSHOT=FILE.png then saves a picture of the window,
+// KELVANE_PLOT=LABEL[:normalized] then opens the label's plot window,
+// KELVANE_SCREENSHOT=FILE.png then saves a picture of the window, and of
+//   the plot window, when one is open, as FILE-plot.png,
 // KELVANE_QUIT_AFTER_LOAD=1 then closes the window as cmdExit does; in such
 //   a run no box waits: each is answered by its default button, or by the
 //   button KELVANE_ANSWER=<caption> names, and its text goes to stderr.
@@ -20,10 +22,14 @@ namespace win32 {
 class MainWindow;
 }
 
+// FILE.png gives FILE-plot.png.
+std::string PlotScreenshotPath(const std::string& screenshot);
+
 struct StartupActions {
     // (box name, text) for each box to fill, in the window's order.
     std::vector<std::pair<std::string, std::string>> boxes;
     std::string click;
+    std::string plot;
     std::string screenshot;
     bool quitAfterLoad = false;
     std::string answer;

@@ -23,6 +23,7 @@ StartupActions StartupActions::FromEnvironment() {
     for (const auto& [box, name] : boxes)
         if (std::optional<std::string> text = Setting(name)) actions.boxes.emplace_back(box, *text);
     actions.click = Setting("KELVANE_CLICK").value_or("");
+    actions.plot = Setting("KELVANE_PLOT").value_or("");
     actions.screenshot = Setting("KELVANE_SCREENSHOT").value_or("");
     actions.quitAfterLoad = Setting("KELVANE_QUIT_AFTER_LOAD") == "1";
     actions.answer = Setting("KELVANE_ANSWER").value_or("");

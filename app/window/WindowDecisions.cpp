@@ -36,4 +36,10 @@ NodeChoice ChooseForNode(const std::vector<std::string>& path) {
     return choice;
 }
 
+std::string CloseTrialIfChanged(c3d::modKelvane& trial) {
+    if (!trial.IsOpen() || !trial.FileChanged()) return "";
+    trial.CloseC3dFile();
+    return c3d::OpenResultMessage(c3d::kOpenFileChanged);
+}
+
 }  // namespace app

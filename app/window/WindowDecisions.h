@@ -1,9 +1,12 @@
 #pragma once
 // Decisions of the window that do not depend on a toolkit: what the caption
-// shows after an open, and what a click on a tree node does.
+// shows after an open, what a click on a tree node does, and what becomes of
+// a trial whose file changed while a command read it.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "c3d/modKelvane.h"
 
 namespace app {
 
@@ -29,5 +32,11 @@ struct NodeChoice {
 // The choice for the selected node, given by its texts from the top level
 // down to it; an empty path (no selected node) chooses nothing.
 NodeChoice ChooseForNode(const std::vector<std::string>& path);
+
+// After a command has read the trial: when its file changed meanwhile, the
+// trial is closed and the message for the box returned (the window then
+// drops the command's report: pane, tree and output file); "" while the file
+// is as it was opened.
+std::string CloseTrialIfChanged(c3d::modKelvane& trial);
 
 }  // namespace app

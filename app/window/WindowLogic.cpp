@@ -127,8 +127,26 @@ void WindowLogic::ReportFrame(const std::function<void(text::ReportSink&)>& repo
         text::TeeSink WriteOutput(pane_, file ? file->Sink() : nullptr);
         report(WriteOutput);
     }
+    if (trial_.FileChanged()) {
+        // Nothing of a report made from a changed file stays.
+        pane_.Clear();
+        if (file) {
+            file->Close();
+            std::remove(msOutputFileSpec.c_str());
+        }
+        DropChangedTrial();
+        return;
+    }
     pane_.Flush();
     if (file && !file->Close()) view_.ShowMessage("The output file " + msOutputFileSpec + " could not be written.");
+}
+
+void WindowLogic::DropChangedTrial() {
+    const std::string message = CloseTrialIfChanged(trial_);
+    if (message.empty()) return;
+    view_.ClearTree();
+    view_.SetCaption(kDesignCaption);
+    view_.ShowMessage(message);
 }
 
 void WindowLogic::cmdOpen_Click() {
@@ -231,6 +249,7 @@ void WindowLogic::cmdWriteGcdFiles_Click() {
     bool yesToAll = false;
     const GcdRunResult run = WriteGcdFiles(calcs, view_.QuestionBox(), view_.Owner(), yesToAll, progress);
     if (run.Cancelled) cmdExit_Click();
+    if (run.FileChanged) DropChangedTrial();
 }
 
 NodeCommand WindowLogic::SelectNode() {

@@ -84,6 +84,9 @@ class WindowLogic {
     // Steps 2 to 5 of every report: the output file when chkOut is ticked,
     // the pane cleared once, the report written to both, the file closed.
     void ReportFrame(const std::function<void(text::ReportSink&)>& report);
+    // After a command read the trial: a file that changed meanwhile closes
+    // it, empties the tree, resets the caption and tells the user.
+    void DropChangedTrial();
     // A report of the whole trial in the report frame.
     void RunTrialReport(void (*report)(const c3d::modKelvane&, text::ReportSink&));
     // A data report of the label typed in the box: refused in the pane when

@@ -55,6 +55,7 @@ void frmKelvane::Form_Resize() {
 }
 
 void frmKelvane::closeEvent(QCloseEvent* event) {
+    if (plotWindow_) plotWindow_->close();
     logic_.Form_Unload();
     event->accept();
 }

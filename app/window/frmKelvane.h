@@ -3,12 +3,14 @@
 // tree of the open file's groups, parameters and labels, and the output pane,
 // at their design places. It forwards every click to the window's logic and
 // does what the logic asks of the screen.
+#include <QPointer>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "app/window/WindowLogic.h"
 #include "dialogs/qt/QtMessageBox.h"
+#include "plot/window/PlotWindow.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -37,6 +39,11 @@ class frmKelvane : public QWidget, public WindowView {
     void cmdExit_Click() { logic_.cmdExit_Click(); }
     const std::string& OutputFileSpec() const { return logic_.OutputFileSpec(); }
 
+    // A picture of the open trial in a window of its own, replacing the one
+    // shown before; a refusal is shown as a message instead.
+    void OpenPlot(const plot::PlotRequest& request);
+    plot::PlotWindow* PlotWindowShown() const { return plotWindow_; }
+
     // WindowView
     void ClearPane() override;
     void SetPaneText(std::string_view bytes) override;
@@ -59,6 +66,8 @@ class frmKelvane : public QWidget, public WindowView {
 
   private:
     void BuildControls();
+    // The pictures the node under the cursor offers.
+    void tre_ContextMenu(const QPoint& position);
     void Form_Resize();
     int Px(int twips) const;
 
@@ -75,6 +84,7 @@ class frmKelvane : public QWidget, public WindowView {
     platform::qt::ReportPane* txt = nullptr;
     QCheckBox* chkOut = nullptr;
     QLineEdit* nameBoxes_[4] = {};
+    QPointer<plot::PlotWindow> plotWindow_;
 };
 
 }  // namespace app

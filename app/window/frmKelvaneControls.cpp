@@ -64,6 +64,8 @@ void frmKelvane::BuildControls() {
     tre->setObjectName("tre");
     place(*tre, kTreePlace);
     platform::qt::SetUpTree(*tre);
+    tre->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tre, &QTreeWidget::customContextMenuRequested, this, &frmKelvane::tre_ContextMenu);
 
     for (const LabelDesign& row : Labels()) {
         auto* label = new QLabel(this);

@@ -19,9 +19,9 @@ struct Opened : testsupport::OpenedTrial {
 };
 
 // SmallTrial's points: X = 100 (p - 1) + (k - 1), Y = 10 (k - 1), Z = 1.5 (p - 1) for point p in frame k.
-float X(int p, int k) { return 100.0f * (p - 1) + (k - 1); }
-float Y(int k) { return 10.0f * (k - 1); }
-float Z(int p) { return 1.5f * (p - 1); }
+float X(int p, int k) { return 100.0f * static_cast<float>(p - 1) + static_cast<float>(k - 1); }
+float Y(int k) { return 10.0f * static_cast<float>(k - 1); }
+float Z(int p) { return 1.5f * static_cast<float>(p - 1); }
 
 using testsupport::AnalogTrial;
 
@@ -115,7 +115,9 @@ TEST(Series, AnalogChannelSamplesLieOneFrameRowApart) {
     ASSERT_EQ(series.Count(), 5);
     for (int k = 1; k <= 5; ++k) {
         ASSERT_EQ(series(k).Values.Count(), 10);
-        for (int s = 1; s <= 10; ++s) EXPECT_EQ(series(k).Values(s), 1000.0f * (k - 1) + 10.0f * (s - 1) + 2) << k;
+        for (int s = 1; s <= 10; ++s)
+            EXPECT_EQ(series(k).Values(s), 1000.0f * static_cast<float>(k - 1) + 10.0f * static_cast<float>(s - 1) + 2)
+                << k;
         EXPECT_EQ(series(k).Time, static_cast<float>((k - 1) * (1.0 / 100.0f)));
     }
     // Channel 3 of frame 2 starts 4 bytes after the frame's first analog word; its samples are 8 bytes apart.

@@ -17,7 +17,8 @@ using testsupport::RunCli;
 std::map<std::string, std::string> GcdFiles(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".gcd") files[entry.path().string()] = testsupport::ReadFileBytes(entry.path());
+        if (entry.path().extension() == ".gcd")
+            files[entry.path().string()] = testsupport::ReadFileBytes(entry.path().string());
     return files;
 }
 

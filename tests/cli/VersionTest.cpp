@@ -1,7 +1,7 @@
 // kelvane-cli --version: the project version on one line, nothing else.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string_view>
 
 #include "tests/cli/CliRun.h"
 #include "text/Version.h"
@@ -12,7 +12,10 @@ TEST(CliVersion, PrintsTheProjectVersion) {
     const auto r = testsupport::RunCli({"--version"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, std::string("kelvane-cli ") + text::kProgramVersion + "\n");
-    EXPECT_TRUE(std::regex_match(text::kProgramVersion, std::regex(R"(\d+\.\d+(\.\d+)*)"))) << text::kProgramVersion;
+    const std::string_view version = text::kProgramVersion;
+    EXPECT_TRUE(!version.empty() && version.find_first_not_of("0123456789.") == std::string_view::npos &&
+                version.find('.') != std::string_view::npos && version.front() != '.' && version.back() != '.')
+        << version;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(testsupport::RunCli({"--version", "extra"}).status, 2);
 }

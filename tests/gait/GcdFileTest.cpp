@@ -348,4 +348,19 @@ TEST(GcdFiles, FileExistsForFilesAndLinksButNotFolders) {
     for (const auto& [path, exists] : cases) EXPECT_EQ(gait::clsGcdCalcs::FileExists(path), exists) << path;
 }
 
+TEST(GcdFiles, ATrialThatChangesWhileReadGetsNoFileAndEndsTheRun) {
+    testsupport::OpenedCalcs t(testsupport::Widened(GaitTrial({StillPoint("LKneeAngles", {1, 2, 3})}, kThreeStrides)));
+    ASSERT_EQ(t.calcs.ValidStrideCount(), 3);
+    std::filesystem::resize_file(t.opened.path, 2000);
+    dialogs::ScriptedMessageBox boxes({});
+    text::StringSink pane;
+    bool yesToAll = false;
+    const app::GcdRunResult run = app::WriteGcdFiles(t.calcs, boxes, nullptr, yesToAll, pane);
+    EXPECT_TRUE(run.FileChanged);
+    EXPECT_EQ(run.Written + run.NotWritten, 0);
+    EXPECT_EQ(pane.Text(), "");
+    for (const auto& entry : std::filesystem::directory_iterator(t.opened.dir.Path()))
+        EXPECT_EQ(entry.path().filename(), "walk.c3d");
+}
+
 }  // namespace

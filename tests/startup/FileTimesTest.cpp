@@ -18,7 +18,9 @@ uint64_t Ticks(int64_t unixSeconds, int64_t nanoseconds = 0) {
     return static_cast<uint64_t>(unixSeconds + 11'644'473'600) * 10'000'000 + static_cast<uint64_t>(nanoseconds / 100);
 }
 
-double Date(int64_t day, int64_t secondsOfDay) { return static_cast<double>(day) + secondsOfDay / 86400.0; }
+double Date(int64_t day, int64_t secondsOfDay) {
+    return static_cast<double>(day) + static_cast<double>(secondsOfDay) / 86400.0;
+}
 
 TEST(FileTimes, DateValuesOfFileTimes) {
     struct Case {

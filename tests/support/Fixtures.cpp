@@ -11,7 +11,9 @@ c3dwriter::C3dWriter SmallTrial(c3dwriter::Processor processor) {
     w.frameRate = 100;
     for (int f = 0; f < w.frameCount; ++f)
         for (int p = 0; p < w.pointCount; ++p)
-            for (float v : {100.0f * p + f, 10.0f * f, 1.5f * p, 0.0f}) w.points.push_back(v);
+            for (float v : {100.0f * static_cast<float>(p) + static_cast<float>(f), 10.0f * static_cast<float>(f),
+                            1.5f * static_cast<float>(p), 0.0f})
+                w.points.push_back(v);
     w.AddStandardParameters({"LHEE", "RHEE", "LTOE"});
     return w;
 }
@@ -25,7 +27,9 @@ c3dwriter::C3dWriter AnalogTrial() {
     w.analogSamplesPerChannel = 10;
     for (int k = 0; k < w.frameCount; ++k)
         for (int s = 0; s < 10; ++s)
-            for (int c = 0; c < 4; ++c) w.analog.push_back(1000.0f * k + 10.0f * s + c);
+            for (int c = 0; c < 4; ++c)
+                w.analog.push_back(1000.0f * static_cast<float>(k) + 10.0f * static_cast<float>(s) +
+                                   static_cast<float>(c));
     w.AddStrings("ANALOG", "LABELS", {"EMG1", "EMG2", "EMG3", "EMG4"});
     w.AddStrings("ANALOG", "DESCRIPTIONS", {"a", "b", "c", "d"});
     return w;
@@ -37,6 +41,13 @@ c3dwriter::C3dWriter LongWalk(const std::vector<c3dwriter::TrialEvent>& events, 
     w.firstFrame = firstFrame;
     if (!events.empty()) w.AddEvents(events);
     return w;
+}
+
+c3dwriter::C3dWriter Widened(c3dwriter::C3dWriter trial) {
+    trial.analogChannels = 64;
+    trial.analogSamplesPerChannel = 20;
+    trial.analog.clear();
+    return trial;
 }
 
 std::vector<c3dwriter::TrialEvent> WorkedExampleEvents(float rightOff) {

@@ -36,6 +36,12 @@ c3dwriter::C3dWriter AnalogTrial();
 // from 1), with the events given.
 c3dwriter::C3dWriter LongWalk(const std::vector<c3dwriter::TrialEvent>& events, int16_t firstFrame = 1);
 
+// The trial with 64 analog channels of 20 samples (all zero) added: 5 KB a
+// frame, so that the frame data of a few hundred frames lie far beyond what
+// the open reads, and a file changed after the open is found by the first
+// report that reads its frames.
+c3dwriter::C3dWriter Widened(c3dwriter::C3dWriter trial);
+
 // The 100 Hz stride example: L strike 1.00, R off 1.10 (or rightOff), R strike
 // 1.50, L off 1.62, L strike 2.00, R off 2.10, R strike 2.50, stored left
 // events first so that the open has to sort them.

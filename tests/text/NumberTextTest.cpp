@@ -182,7 +182,7 @@ std::vector<double> TiesAndNeighbours(std::mt19937_64& random) {
     }
     std::uniform_int_distribution<std::int64_t> seven(1'000'000, 9'999'999);
     for (int q = 0; q <= 8; ++q) {
-        for (int n = 0; n < 40; ++n) ties.push_back((seven(random) * 10 + 5) * std::pow(10.0, q));
+        for (int n = 0; n < 40; ++n) ties.push_back(static_cast<double>(seven(random) * 10 + 5) * std::pow(10.0, q));
     }
     std::vector<double> values;
     for (double t : ties) {

@@ -66,6 +66,13 @@ std::pair<int, int> PngSize(const std::string& png) {
     return png.size() >= 24 ? std::pair{word(16), word(20)} : std::pair{0, 0};
 }
 
+// Occurrences of the text in the run's stderr.
+int Count(const std::string& err, const std::string& text) {
+    int n = 0;
+    for (std::size_t at = err.find(text); at != std::string::npos; at = err.find(text, at + 1)) ++n;
+    return n;
+}
+
 TEST_F(Program, ClicksTakesAPictureAndQuits) {
     const std::string part = trial_.substr(0, trial_.find(' ', trial_.find("my")));
     // The shell would hand over a quoted path with blanks in pieces: they are joined again.
@@ -79,6 +86,26 @@ TEST_F(Program, ClicksTakesAPictureAndQuits) {
     const std::string png = testsupport::ReadFileBytes(Picture());
     EXPECT_TRUE(png.starts_with("\x89PNG\r\n\x1a\n"));
     EXPECT_EQ(PngSize(png), (std::pair{957, 769})) << "the window's design size at 96 dpi";
+}
+
+TEST_F(Program, PlotSettingOpensThePlotWindowAndThePictureTakesBoth) {
+    const Run run = Start({QString::fromStdString(trial_)}, {{"KELVANE_PLOT", "LTOE:normalized"},
+                                                             {"KELVANE_SCREENSHOT", QString::fromStdString(Picture())},
+                                                             {"KELVANE_QUIT_AFTER_LOAD", "1"}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PngSize(testsupport::ReadFileBytes(Picture())), (std::pair{957, 769})) << "the main window unchanged";
+    const std::string plot = testsupport::ReadFileBytes((dir_.Path() / "window-plot.png").string());
+    EXPECT_TRUE(plot.starts_with("\x89PNG")) << run.err;
+
+    // A label the trial lacks opens no plot window; the box says why.
+    std::filesystem::remove(dir_.Path() / "window-plot.png");
+    const Run refused =
+        Start({QString::fromStdString(trial_)}, {{"KELVANE_PLOT", "LKneeAngles:normalized"},
+                                                 {"KELVANE_SCREENSHOT", QString::fromStdString(Picture())},
+                                                 {"KELVANE_QUIT_AFTER_LOAD", "1"}});
+    EXPECT_EQ(refused.status, 0) << refused.err;
+    EXPECT_EQ(Count(refused.err, "point label not found"), 1) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "window-plot.png"));
 }
 
 TEST_F(Program, UnknownButtonIsToldAndTheRunFails) {
@@ -129,13 +156,6 @@ TEST_F(Program, SettingsFillTheBoxesBeforeTheClick) {
         ASSERT_EQ(cli.status, 0) << cli.err;
         EXPECT_EQ(Output(), cli.out) << c.cli[0];
     }
-}
-
-// Occurrences of the text in the run's stderr.
-int Count(const std::string& err, const std::string& text) {
-    int n = 0;
-    for (std::size_t at = err.find(text); at != std::string::npos; at = err.find(text, at + 1)) ++n;
-    return n;
 }
 
 TEST_F(Program, ScriptedRunsAnswerEveryBoxAndEnd) {

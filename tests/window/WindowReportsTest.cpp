@@ -2,6 +2,7 @@
 // and the output file's protocol around it.
 #include <QCheckBox>
 #include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 
 #include "tests/support/Fixtures.h"
@@ -125,6 +126,27 @@ TEST_F(WindowReports, WithoutAnOpenFileEveryReportRefuses) {
         EXPECT_EQ(PaneText(), "");
         EXPECT_FALSE(OutputExists());
     }
+}
+
+TEST_F(WindowReports, ATrialThatChangesWhileReadIsClosedAndItsReportDropped) {
+    const std::string file = WriteTrial("walk.c3d", testsupport::Widened(testsupport::LongWalk({})).Build());
+    Start({file});
+    ASSERT_TRUE(Control<QCheckBox>("chkOut").isChecked());
+    std::filesystem::resize_file(file, 2000);
+    Type("txtPointLabel", "LHEE");
+    {
+        ModalAnswer answer(OkTimes(1));
+        Click("cmdShowPointData");
+        ASSERT_EQ(answer.Seen().size(), 1u);
+        EXPECT_EQ(answer.Seen()[0].text, "The file changed while it was being read.");
+    }
+    EXPECT_EQ(PaneText(), "");
+    EXPECT_FALSE(OutputExists());
+    EXPECT_EQ(Control<QTreeWidget>("tre").topLevelItemCount(), 0);
+    ModalAnswer answer(OkTimes(1));
+    Click("cmdShowHeaderInfo");
+    ASSERT_EQ(answer.Seen().size(), 1u);
+    EXPECT_EQ(answer.Seen()[0].text, "A C3D file is not open.  You must open one first.");
 }
 
 TEST_F(WindowReports, OutputFileThatCannotBeWrittenIsReportedOnce) {

@@ -28,7 +28,7 @@ double FixedRandom::Uniform() {
 
 GaitTimeline::GaitTimeline(double duration, double rate, double speed) : speed_(speed) {
     // Events fall on frames, so the feet stand still exactly from a strike frame to a foot-off frame.
-    const auto onFrame = [rate](double t) { return std::lround(t * rate) / rate; };
+    const auto onFrame = [rate](double t) { return static_cast<double>(std::lround(t * rate)) / rate; };
     FixedRandom random(kSeed);
     std::vector<double> leftStrikes = {kFirstLeftStrike - kMeanStride};
     std::vector<double> strides;

@@ -1,0 +1,43 @@
+#pragma once
+// The tables of the data and gait results as CSV, one row per observation,
+// for spreadsheets, R or pandas: a header row, then the rows of every file,
+// the file's name in the first column. The values are the results the text
+// reports show, in full single precision.
+//
+// Like the text reports, a table that needs a label is refused first (the
+// same refusals), and its rows reach the sink in large pieces from one series
+// at a time.
+#include <string>
+#include <string_view>
+
+#include "c3d/modKelvane.h"
+#include "gait/clsGcdCalcs.h"
+#include "text/ReportSink.h"
+
+namespace app {
+
+// Each header line with its line end.
+inline constexpr std::string_view kCsvPointsHeader = "file,frame,time,x,y,z\n";
+inline constexpr std::string_view kCsvAnalogHeader = "file,frame,sample,time,value\n";
+inline constexpr std::string_view kCsvNormalizedHeader = "file,side,stride,percent,x,y,z\n";
+inline constexpr std::string_view kCsvEventsHeader = "file,side,type,time,frame\n";
+// file, side, stride, then each measure with its unit: "Speed [mm/s]".
+std::string CsvMeasuresHeader();
+
+// frame: the file's frame number, as the point report shows it.
+void WriteCsvPointRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
+                       text::ReportSink& out);
+// sample: the sample's number in the whole channel (the analog report's slice);
+// time: its frame's time.
+void WriteCsvAnalogRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
+                        text::ReportSink& out);
+// side and stride: the stride's side name and its number on that side.
+void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out);
+// percent: 0, 2, ... 100 of the stride.
+void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
+                            text::ReportSink& out);
+// The three event lists in the event report's order; frame: the frame a valid
+// stride's event is tagged on, empty for the other events.
+void WriteCsvEventRows(std::string_view file, const c3d::modKelvane& trial, text::ReportSink& out);
+
+}  // namespace app

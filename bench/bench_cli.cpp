@@ -1,0 +1,116 @@
+// bench_cli [DATA_FOLDER]: whole-process figures of kelvane-cli, each the
+// median of several runs with the files in the page cache and stdout going
+// to /dev/null: the analog and point reports of one label of the 173 MB
+// trial; its csv analog table in rows per second; and the GCD files of 100
+// hard-linked copies of the public treadmill trial (11,200 new files on every
+// run) on one worker and on eight.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/LargeTrial.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Seconds from the start of kelvane-cli with these arguments to its exit.
+double RunSeconds(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    const std::string program = KELVANE_CLI;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return seconds;
+}
+
+// setUp runs before each run, untimed.
+double Median(
+    const std::vector<std::string>& args, int runs, const std::function<void()>& setUp = [] {}) {
+    setUp();
+    RunSeconds(args);  // warms the page cache
+    std::vector<double> seconds;
+    for (int i = 0; i < runs; ++i) {
+        setUp();
+        seconds.push_back(RunSeconds(args));
+    }
+    std::nth_element(seconds.begin(), seconds.begin() + runs / 2, seconds.end());
+    return seconds[static_cast<std::size_t>(runs / 2)];
+}
+
+// 100 names of the trial in a folder of their own: hard links, or copies
+// where the temp folder lies on another file system.
+std::string TreadmillFolder(const std::string& data) {
+    const fs::path source = fs::path(data) / "ezc3d_synth_treadmill60s.c3d";
+    const fs::path folder = fs::temp_directory_path() / "kelvane_bench_cli_treadmill100";
+    fs::create_directories(folder);
+    for (int i = 1; i <= 100; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "trial%03d.c3d", i);
+        if (fs::exists(folder / name)) continue;
+        std::error_code error;
+        fs::create_hard_link(source, folder / name, error);
+        if (error) fs::copy_file(source, folder / name);
+    }
+    return folder.string();
+}
+
+// Replacing a file makes ext4 write the new one out at once, which would
+// time the disk: each run writes its GCD files afresh.
+void RemoveGcdFiles(const std::string& folder) {
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".gcd") written.push_back(entry.path());
+    for (const fs::path& path : written) fs::remove(path);
+    ::sync();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string data = argc > 1 ? argv[1] : KELVANE_SHARED_DATA;
+    const std::string large = bench::LargeTrialFile();
+    constexpr int kRuns = 11;
+    constexpr double kAnalogRows = 30000.0 * 10;
+    std::printf("kelvane-cli, whole process, median of %d runs, files in the page cache, stdout to /dev/null\n", kRuns);
+    const double analog = Median({"analog", large, "A64"}, kRuns);
+    std::printf("  analog report, one channel, 173 MB trial    %8.1f ms\n", analog * 1e3);
+    const double points = Median({"points", large, "M200"}, kRuns);
+    std::printf("  point report, one label, 173 MB trial       %8.1f ms\n", points * 1e3);
+    const double csv = Median({"csv", "analog", large, "--label", "A64"}, kRuns);
+    std::printf("  csv analog, one channel, 173 MB trial       %8.1f ms  %5.2f M rows/s\n", csv * 1e3,
+                kAnalogRows / csv / 1e6);
+
+    const std::string folder = TreadmillFolder(data);
+    constexpr int kGcdRuns = 3;
+    std::printf("gcd on 100 copies of the treadmill trial (11,200 GCD files), median of %d runs\n", kGcdRuns);
+    const auto fresh = [&folder] { RemoveGcdFiles(folder); };
+    const double one = Median({"gcd", "--quiet", "-j", "1", folder}, kGcdRuns, fresh);
+    std::printf("  -j 1                                        %8.2f s\n", one);
+    const double eight = Median({"gcd", "--quiet", "-j", "8", folder}, kGcdRuns, fresh);
+    std::printf("  -j 8                                        %8.2f s   %.2f x faster than -j 1\n", eight,
+                one / eight);
+    return 0;
+}

@@ -1,0 +1,111 @@
+// csv TABLE: one CSV table over files and folders, the header row once, then
+// the rows of every file in file order.
+#include <string>
+
+#include "app/reports/CsvTables.h"
+#include "app/reports/DataReports.h"
+#include "app/reports/GaitReports.h"
+#include "cli/FileBatch.h"
+#include "gait/TrialSplines.h"
+
+namespace cli {
+
+namespace {
+
+// The rows of one opened file, or its refusal.
+using TableRows = std::function<FileOutcome(const std::string& path, const c3d::modKelvane& trial,
+                                            const std::string& label, text::ReportSink& out)>;
+
+struct CsvTable {
+    std::string_view name;
+    bool needsLabel;
+    std::string header;
+    TableRows rows;
+};
+
+FileOutcome Refused(std::string refusal) { return {kExitLookupFailed, std::move(refusal)}; }
+
+// Strides first: a trial without them has no rows, and says so in the status.
+template <typename Write>
+FileOutcome StrideRows(const c3d::modKelvane& trial, Write write) {
+    if (std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty()) return Refused(std::move(refusal));
+    gait::TrialSplines splines(trial);
+    gait::clsGcdCalcs calcs(splines);
+    write(calcs);
+    return {};
+}
+
+const CsvTable kTables[] = {
+    {"points", true, std::string(app::kCsvPointsHeader),
+     [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
+         if (std::string refusal = app::PointDataRefusal(trial, label); !refusal.empty())
+             return Refused(std::move(refusal));
+         app::WriteCsvPointRows(path, trial, label, out);
+         return FileOutcome{};
+     }},
+    {"analog", true, std::string(app::kCsvAnalogHeader),
+     [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
+         if (std::string refusal = app::AnalogDataRefusal(trial, label); !refusal.empty())
+             return Refused(std::move(refusal));
+         app::WriteCsvAnalogRows(path, trial, label, out);
+         return FileOutcome{};
+     }},
+    {"measures", false, app::CsvMeasuresHeader(),
+     [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {
+         return StrideRows(trial, [&](gait::clsGcdCalcs& calcs) { app::WriteCsvMeasureRows(path, calcs, out); });
+     }},
+    {"normalized", true, std::string(app::kCsvNormalizedHeader),
+     [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
+         if (std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty())
+             return Refused(std::move(refusal));
+         return StrideRows(trial,
+                           [&](gait::clsGcdCalcs& calcs) { app::WriteCsvNormalizedRows(path, calcs, label, out); });
+     }},
+    {"events", false, std::string(app::kCsvEventsHeader),
+     [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {
+         app::WriteCsvEventRows(path, trial, out);
+         return FileOutcome{};
+     }},
+};
+
+int Csv(Args args, Io& io) {
+    if (args.empty()) return kExitUsage;
+    for (const CsvTable& table : kTables) {
+        if (table.name != args[0]) continue;
+        BatchOptions options;
+        if (!ParseBatchArgs(args.subspan(1), {.label = table.needsLabel}, options)) return kExitUsage;
+        if (table.needsLabel == options.label.empty()) return kExitUsage;
+        std::fwrite(table.header.data(), 1, table.header.size(), io.out);
+        return RunBatch(options, BatchOutput::Reports, io,
+                        [&](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService&) {
+                            c3d::modKelvane trial;
+                            if (auto failed = OpenForBatch(trial, path)) return *failed;
+                            return table.rows(path, trial, options.label, out);
+                        });
+    }
+    return kExitUsage;
+}
+
+const std::string kCsvDetails =
+    "  TABLE         points (file, frame, time, x, y, z), analog (file, frame, sample, time, value),\n"
+    "                measures (file, side, stride, then each measure with its unit, e.g. Speed [mm/s]),\n"
+    "                normalized (file, side, stride, percent, x, y, z), events (file, side, type, time, frame)\n"
+    "  FILE|FOLDER   a C3D file, or a folder: every .c3d file under it (any letter case, at any depth,\n"
+    "                in name order; links to folders are not followed)\n"
+    "  --label L     the point label (points, normalized) or analog label (analog), in any letter case\n" +
+    std::string(kBatchOptionsHelp) +
+    "The table: RFC 4180, comma separated, a header row, LF line ends, UTF-8, numbers with a period and in\n"
+    "full single precision (the shortest text that reads back as the same value). A time is in seconds; an\n"
+    "analog sample carries its frame's time and its number in the whole channel. A file refused (no such\n"
+    "label, no valid strides) adds no rows and is named at the end.\n";
+
+const Command kCommands[] = {
+    {"csv", "TABLE [OPTIONS] FILE|FOLDER... [--label L]",
+     "one CSV table of points, analog, measures, normalized or events", kCsvDetails, Csv},
+};
+
+}  // namespace
+
+std::span<const Command> CsvCommands() { return kCommands; }
+
+}  // namespace cli

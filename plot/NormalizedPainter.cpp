@@ -1,0 +1,135 @@
+// A label over the gait cycle: each side's strides as thin lines, its mean
+// as a thick line inside a band of one standard deviation, and a dashed line
+// at the side's mean foot off. The report draws the same panels without the
+// stride lines.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QPolygonF>
+
+#include "plot/CyclePanel.h"
+#include "plot/Painters.h"
+
+namespace plot {
+
+namespace {
+
+double CyclePct(std::size_t sample) { return 100.0 * static_cast<double>(sample) / (gait::kCurveSamples - 1); }
+
+QPolygonF CycleLine(const CycleCurve& values, const PanelFrame& frame) {
+    QPolygonF line;
+    line.reserve(gait::kCurveSamples);
+    for (std::size_t j = 0; j < values.size(); ++j) line << frame.ToDevice(CyclePct(j), values[j]);
+    return line;
+}
+
+QColor WithAlpha(QColor color, int alpha) {
+    color.setAlpha(alpha);
+    return color;
+}
+
+}  // namespace
+
+Range CycleValueRange(const NormalizedModel& model, std::size_t component, bool strideLines) {
+    Range r{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+    const auto take = [&r](double v) {
+        r.Low = std::min(r.Low, v);
+        r.High = std::max(r.High, v);
+    };
+    for (const SideCurves& side : model.Sides) {
+        const MeanAndSd& m = side.Components[component];
+        for (std::size_t j = 0; j < m.Mean.size(); ++j) {
+            take(m.Mean[j] - m.Sd[j]);
+            take(m.Mean[j] + m.Sd[j]);
+        }
+        if (strideLines)
+            for (const CycleComponents& stride : side.Strides)
+                for (float v : stride[component]) take(v);
+    }
+    if (r.Low > r.High) return {0, 0};
+    return r;
+}
+
+void DrawCyclePanel(QPainter& painter, const PanelFrame& frame, const NormalizedModel& model, std::size_t component,
+                    bool strideLines) {
+    for (const SideCurves& side : model.Sides) {
+        const QColor color = SideColor(side.Side);
+        const MeanAndSd& m = side.Components[component];
+        QPolygonF band;
+        band.reserve(2 * gait::kCurveSamples);
+        for (std::size_t j = 0; j < m.Mean.size(); ++j) band << frame.ToDevice(CyclePct(j), m.Mean[j] + m.Sd[j]);
+        for (std::size_t j = m.Mean.size(); j-- > 0;) band << frame.ToDevice(CyclePct(j), m.Mean[j] - m.Sd[j]);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(WithAlpha(color, 45));
+        painter.drawPolygon(band);
+        painter.setBrush(Qt::NoBrush);
+        if (strideLines) {
+            painter.setPen(QPen(WithAlpha(color, 110), 0.8));
+            for (const CycleComponents& stride : side.Strides)
+                painter.drawPolyline(CycleLine(stride[component], frame));
+        }
+        if (side.FootOffPct) {
+            painter.setPen(FootOffPen(color));
+            const double x = frame.XToDevice(*side.FootOffPct);
+            painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
+        }
+        painter.setPen(QPen(color, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(CycleLine(m.Mean, frame));
+    }
+}
+
+void DrawSideLegend(QPainter& painter, const QRectF& box, const NormalizedModel& model, double textSize) {
+    double x = box.left();
+    for (const SideCurves& side : model.Sides) {
+        const double y = box.center().y();
+        painter.setPen(QPen(SideColor(side.Side), 2.4));
+        painter.drawLine(QPointF(x, y), QPointF(x + textSize * 2, y));
+        painter.setPen(Qt::black);
+        const QString text = QString::fromLatin1(side.Label.c_str()) +
+                             QStringLiteral(" (%1 strides)").arg(static_cast<int>(side.Strides.size()));
+        const QRectF textBox(x + textSize * 2.5, box.top(), textSize * 20, box.height());
+        QRectF used;
+        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, text, &used);
+        x = used.right() + textSize * 2;
+    }
+}
+
+std::vector<PanelFrame> PaintNormalized(QPainter& painter, const QRectF& area, const NormalizedModel& model,
+                                        XView view) {
+    std::vector<PanelFrame> frames;
+    const Style style = StyleFor(area.size());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(area, Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(std::lround(style.Title)));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRectF titleBox(area.left(), area.top(), area.width(), style.Title * 1.8);
+    painter.drawText(titleBox, Qt::AlignCenter, QString::fromLatin1(model.Title.c_str()));
+    font.setBold(false);
+    font.setPixelSize(static_cast<int>(std::lround(style.Text)));
+    painter.setFont(font);
+    const QRectF legendBox(area.left() + style.Text * 5.2, titleBox.bottom(), area.width(), style.Text * 1.6);
+    DrawSideLegend(painter, legendBox, model, style.Text);
+
+    const double width = area.width() / 3;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const QRectF box(area.left() + static_cast<double>(c) * width, legendBox.bottom(), width,
+                         area.bottom() - legendBox.bottom());
+        const QRectF plotArea = PlotAreaIn(box, style);
+        PanelFrame frame{plotArea, view.value_or(kCycleRange),
+                         RoundedOut(CycleValueRange(model, c, true), YTickCount(plotArea, style))};
+        DrawFrame(painter, frame, QString::fromStdString(model.PanelNames[c]), QString::fromLatin1(model.Unit.c_str()),
+                  QStringLiteral("% gait cycle"), style);
+        DrawCyclePanel(painter, frame, model, c, true);
+        painter.setClipping(false);
+        frames.push_back(frame);
+    }
+    painter.restore();
+    return frames;
+}
+
+}  // namespace plot

@@ -1,0 +1,109 @@
+#pragma once
+// What the pictures show, taken from the core's results: a label's series
+// with the trial's stride events, a label's 51-sample curves per stride with
+// each side's foot off, and the report's panels and measure means. Nothing
+// here draws; the painters turn these into pictures.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "c3d/modKelvane.h"
+#include "gait/clsGcdCalcs.h"
+
+namespace plot {
+
+// A curve sampled at even steps over time.
+struct TimeCurve {
+    std::string Name;  // "X", "Y", "Z" or the channel's label
+    double Start = 0;  // time of the first sample, s
+    double Step = 0;   // s between samples
+    std::vector<float> Values;
+    double TimeAt(std::size_t i) const { return Start + Step * static_cast<double>(i); }
+};
+
+struct EventMark {
+    c3d::SideCode Side = c3d::SideCode::None;
+    c3d::EventTypeCode Type = c3d::EventTypeCode::Other;
+    double Time = 0;
+};
+
+struct TimeSeriesModel {
+    std::string Title;
+    std::string Unit;  // "" when the file names none
+    std::vector<TimeCurve> Panels;
+    std::vector<EventMark> Events;  // the valid strides' events
+};
+
+// The 51 values of one component over one stride.
+using CycleCurve = std::array<float, gait::kCurveSamples>;
+// X, Y and Z.
+using CycleComponents = std::array<CycleCurve, 3>;
+
+struct MeanAndSd {
+    CycleCurve Mean{};
+    CycleCurve Sd{};  // sample standard deviation; 0 for a single stride
+};
+
+// The curves of each stride, sample by sample.
+MeanAndSd MeanAndSdOf(const std::vector<CycleCurve>& strides);
+
+// One side's strides of a normalized plot.
+struct SideCurves {
+    c3d::SideCode Side = c3d::SideCode::None;
+    std::string Label;  // the label drawn over this side's strides
+    std::vector<CycleComponents> Strides;
+    std::array<MeanAndSd, 3> Components;
+    std::optional<double> FootOffPct;  // mean of the strides' same-foot-off %
+};
+
+struct NormalizedModel {
+    std::string Title;
+    std::string Unit;
+    std::array<std::string, 3> PanelNames;
+    std::vector<SideCurves> Sides;  // left first; a side without strides or label is left out
+};
+
+// The label of the pair drawn over a side's strides: the label itself when
+// it names no side (no leading L or R) or names this one, else the other
+// side's letter and the rest of the label. The result may not be in the trial.
+std::string LabelForSide(std::string_view label, c3d::SideCode side);
+
+// The units and panel names of a label of the trial.
+struct LabelKind {
+    std::string Unit;
+    bool Joint = false;  // an angle, moment or power: panels named by the planes
+};
+LabelKind PointLabelKind(const c3d::modKelvane& trial, std::string_view label);
+std::string AnalogUnit(const c3d::modKelvane& trial, int channel);
+std::array<std::string, 3> PanelNames(bool joint);
+
+// Empty Panels when the label is neither a point nor an analog channel.
+TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view label);
+// No sides when the trial has no strides or not the label.
+NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label);
+
+struct MeasureRow {
+    std::string Name;
+    std::string Unit;
+    std::array<std::optional<double>, 2> Means;  // left, right
+};
+
+struct ReportPage {
+    std::string Title;
+    std::vector<NormalizedModel> Rows;  // only the rows the trial holds
+};
+
+struct ReportModel {
+    std::string FileName;
+    std::string Subject;
+    std::string Date;
+    std::vector<ReportPage> Pages;  // kinematics first; kinetics when present
+    std::vector<MeasureRow> Measures;
+};
+
+// The date is the trial's TRIAL:DATE, else the day the file was last written.
+ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path);
+
+}  // namespace plot

@@ -1,0 +1,139 @@
+// A series over time: one panel per component, the stride events as
+// vertical lines. A panel far narrower than its samples is drawn as each
+// pixel column's first, lowest, highest and last value, so the cost follows
+// the picture's width, not the trial's length.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QPolygonF>
+
+#include "plot/Painters.h"
+
+namespace plot {
+
+namespace {
+
+struct Visible {
+    std::size_t First = 0;
+    std::size_t Last = 0;  // one past the last
+};
+
+Visible VisibleSamples(const TimeCurve& curve, Range x) {
+    const auto n = static_cast<double>(curve.Values.size());
+    if (curve.Values.empty() || !(curve.Step > 0)) return {0, curve.Values.size()};
+    const double first = std::clamp(std::floor((x.Low - curve.Start) / curve.Step), 0.0, n);
+    const double last = std::clamp(std::ceil((x.High - curve.Start) / curve.Step) + 1, 0.0, n);
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
+}
+
+Range ValueRange(const TimeCurve& curve, Visible v) {
+    if (v.First >= v.Last) return {0, 0};
+    const auto [low, high] = std::minmax_element(curve.Values.begin() + static_cast<long>(v.First),
+                                                 curve.Values.begin() + static_cast<long>(v.Last));
+    return {*low, *high};
+}
+
+QPolygonF CurveLine(const TimeCurve& curve, Visible v, const PanelFrame& frame) {
+    QPolygonF line;
+    const double columns = std::ceil(frame.Area.width());
+    if (static_cast<double>(v.Last - v.First) <= 2 * columns) {
+        line.reserve(static_cast<int>(v.Last - v.First));
+        for (std::size_t i = v.First; i < v.Last; ++i) line << frame.ToDevice(curve.TimeAt(i), curve.Values[i]);
+        return line;
+    }
+    line.reserve(static_cast<int>(columns) * 4);
+    const double perColumn = frame.X.Span() / frame.Area.width() / curve.Step;  // samples per pixel column
+    const double startIndex = (frame.X.Low - curve.Start) / curve.Step;
+    std::size_t i = v.First;
+    for (int c = 0; c < static_cast<int>(columns) && i < v.Last; ++c) {
+        const auto end =
+            std::min(v.Last, static_cast<std::size_t>(std::max(0.0, std::ceil(startIndex + (c + 1) * perColumn))));
+        if (end <= i) continue;
+        float low = curve.Values[i], high = low;
+        for (std::size_t k = i + 1; k < end; ++k) {
+            low = std::min(low, curve.Values[k]);
+            high = std::max(high, curve.Values[k]);
+        }
+        const double x = frame.Area.left() + c + 0.5;
+        line << QPointF(x, frame.YToDevice(curve.Values[i])) << QPointF(x, frame.YToDevice(low))
+             << QPointF(x, frame.YToDevice(high)) << QPointF(x, frame.YToDevice(curve.Values[end - 1]));
+        i = end;
+    }
+    return line;
+}
+
+void DrawEvents(QPainter& painter, const PanelFrame& frame, const std::vector<EventMark>& events) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const EventMark& e : events) {
+        if (e.Time < frame.X.Low || e.Time > frame.X.High) continue;
+        painter.setPen(e.Type == c3d::EventTypeCode::FootOff ? FootOffPen(SideColor(e.Side))
+                                                             : QPen(SideColor(e.Side), 1.2));
+        const double x = frame.XToDevice(e.Time);
+        painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
+    }
+}
+
+}  // namespace
+
+QPen FootOffPen(const QColor& color) {
+    QPen pen(color, 1.2);
+    pen.setDashPattern({4, 3});
+    return pen;
+}
+
+QColor SideColor(c3d::SideCode side) {
+    if (side == c3d::SideCode::Left) return {205, 30, 30};
+    if (side == c3d::SideCode::Right) return {20, 150, 40};
+    return {90, 90, 90};
+}
+
+Range TimeRangeOf(const TimeSeriesModel& model) {
+    Range r{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+    for (const TimeCurve& c : model.Panels) {
+        if (c.Values.empty()) continue;
+        r.Low = std::min(r.Low, c.Start);
+        r.High = std::max(r.High, c.TimeAt(c.Values.size() - 1));
+    }
+    if (r.Low > r.High) return {0, 1};
+    if (r.High <= r.Low) r.High = r.Low + 1;
+    return r;
+}
+
+std::vector<PanelFrame> PaintTimeSeries(QPainter& painter, const QRectF& area, const TimeSeriesModel& model,
+                                        XView view) {
+    std::vector<PanelFrame> frames;
+    const Style style = StyleFor(area.size());
+    painter.save();
+    painter.fillRect(area, Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(std::lround(style.Title)));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRectF titleBox(area.left(), area.top(), area.width(), style.Title * 1.8);
+    painter.drawText(titleBox, Qt::AlignCenter, QString::fromLatin1(model.Title.c_str()));
+    font.setBold(false);
+    painter.setFont(font);
+
+    const Range x = view.value_or(TimeRangeOf(model));
+    const int count = static_cast<int>(model.Panels.size());
+    const double height = (area.height() - titleBox.height()) / std::max(1, count);
+    for (int p = 0; p < count; ++p) {
+        const TimeCurve& curve = model.Panels[static_cast<std::size_t>(p)];
+        const QRectF box(area.left(), titleBox.bottom() + p * height, area.width(), height);
+        const Visible visible = VisibleSamples(curve, x);
+        const QRectF plotArea = PlotAreaIn(box, style);
+        PanelFrame frame{plotArea, x, RoundedOut(ValueRange(curve, visible), YTickCount(plotArea, style))};
+        DrawFrame(painter, frame, QString::fromLatin1(curve.Name.c_str()), QString::fromLatin1(model.Unit.c_str()),
+                  p == count - 1 ? QStringLiteral("Time (s)") : QString(), style);
+        DrawEvents(painter, frame, model.Events);
+        painter.setPen(QPen(QColor(20, 50, 140), 1.0));
+        painter.drawPolyline(CurveLine(curve, visible, frame));
+        frames.push_back(frame);
+    }
+    painter.restore();
+    return frames;
+}
+
+}  // namespace plot

@@ -1,0 +1,88 @@
+// kelvane-cli plot and report: the file each writes, the refusals that write
+// none, and every trial with strides drawn without a crash.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <filesystem>
+
+#include "plot/Painters.h"
+#include "plot/PictureFile.h"
+#include "tests/cli/CliRun.h"
+#include "tests/plot/PlotFixtures.h"
+
+namespace {
+
+using testsupport::RunCli;
+
+TEST(PlotCommands, WriteEachFormatWholeUnderItsName) {
+    testsupport::OpenedTrial t(testsupport::KnownCurveTrial());
+    const std::string out = (t.dir.Path() / "knee").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string file;
+        std::string start;
+    } cases[] = {
+        {{"plot", t.path, "LKneeAngles", "-o", out + ".png", "--size", "640x480"}, out + ".png", "\x89PNG"},
+        {{"plot", t.path, "LKneeAngles", "--normalized", "-o", out + ".svg"}, out + ".svg", "<?xml"},
+        {{"report", t.path, "-o", out + ".pdf"}, out + ".pdf", "%PDF"},
+    };
+    for (const auto& c : cases) {
+        const testsupport::CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 0) << c.file << r.err;
+        EXPECT_EQ(testsupport::ReadFileBytes(c.file).substr(0, c.start.size()), c.start);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.dir.Path()), {}), 4);  // no temporaries left
+}
+
+TEST(PlotCommands, MissingLabelOrStridesExitsThreeWithoutAFile) {
+    testsupport::OpenedTrial withStrides(testsupport::KnownCurveTrial());
+    testsupport::OpenedTrial noStrides(testsupport::SmallTrial(), "still.c3d");
+    const std::string out = (withStrides.dir.Path() / "out.png").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"plot", withStrides.path, "LHipAngles", "-o", out}, "label not found: LHipAngles"},
+        {{"plot", withStrides.path, "LHipAngles", "--normalized", "-o", out}, "point label not found"},
+        {{"plot", noStrides.path, "LHEE", "--normalized", "-o", out}, "valid PIG events not found"},
+        {{"report", noStrides.path, "-o", out}, "No valid stride events were found."},
+    };
+    for (const auto& c : cases) {
+        const testsupport::CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 3) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.message;
+    }
+    EXPECT_EQ(RunCli({"plot", withStrides.path, "LKneeAngles", "-o", out + ".gif"}).status, 2);
+    EXPECT_EQ(RunCli({"plot", withStrides.path, "LKneeAngles", "-o", out, "--size", "0x0"}).status, 2);
+}
+
+// The first point label over time and per stride, and the report, of every
+// trial with strides.
+TEST(PlotCommands, EveryTrialWithStridesDraws) {
+    std::vector<std::string> files = testsupport::SharedDataFiles();
+    files.push_back(KELVANE_SAMPLES "/walk_sample.c3d");
+    int drawn = 0;
+    for (const std::string& path : files) {
+        SCOPED_TRACE(path);
+        c3d::modKelvane trial;
+        if (trial.OpenC3dFile(path) != c3d::kOpenOk || trial.Trial().Events.ValidStrideCount == 0) continue;
+        gait::TrialSplines splines(trial);
+        gait::clsGcdCalcs calcs(splines);
+        const std::string label = trial.PointLabels()(1);
+        const plot::TimeSeriesModel series = plot::BuildTimeSeries(trial, label);
+        const plot::NormalizedModel curves = plot::BuildNormalized(calcs, label);
+        const plot::ReportModel report = plot::BuildReport(calcs, path);
+        EXPECT_FALSE(series.Panels.empty());
+        QImage image(800, 600, QImage::Format_RGB32);
+        QPainter painter(&image);
+        plot::PaintTimeSeries(painter, QRectF(0, 0, 800, 600), series);
+        plot::PaintNormalized(painter, QRectF(0, 0, 800, 600), curves);
+        for (int page = 0; page < static_cast<int>(report.Pages.size()); ++page)
+            plot::PaintReportPage(painter, report, page);
+        ++drawn;
+    }
+    EXPECT_GE(drawn, 5);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#!/bin/sh
+# Builds the Debian package, installs it as a user would (apt-get install ./kelvane_*.deb), checks the installed
+# programs, the desktop entry and the C3D file type, and removes the package again. Needs root; the other tests
+# must have passed in build first.
+set -e
+cd "$(dirname "$0")/.."
+if [ "$(id -u)" -ne 0 ]; then
+  echo "test-package: skipped, installing a package needs root" >&2
+  exit 0
+fi
+deb=$(tools/package.sh build | tail -n 1)
+sample="$(pwd)/samples/walk_sample.c3d"
+scratch=$(mktemp -d)
+trap 'DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kelvane >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
+fail() { echo "test-package: $*" >&2; exit 1; }
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+dpkg-query -W -f='${Version}\n' kelvane | grep -qx "$(build/cli/kelvane-cli --version | awk '{print $NF}')" ||
+  fail "the package's version is not the program's"
+dpkg-query -W -f='${Depends}\n' kelvane | grep -q libqt6widgets6 || fail "the Qt 6 libraries are not declared"
+
+# The command line from /usr/bin gives the same bytes as the one just built.
+[ "$(command -v kelvane-cli)" = /usr/bin/kelvane-cli ] || fail "kelvane-cli is not in /usr/bin"
+(cd "$scratch" && kelvane-cli events "$sample") > "$scratch/installed.txt"
+build/cli/kelvane-cli events "$sample" > "$scratch/built.txt"
+cmp -s "$scratch/installed.txt" "$scratch/built.txt" || fail "the installed kelvane-cli reports differently"
+
+# The window program lives beside its files and writes nothing there when it starts from /usr/bin.
+[ "$(readlink -f /usr/bin/kelvane)" = /usr/lib/kelvane/kelvane ] || fail "/usr/bin/kelvane is no link to /usr/lib/kelvane"
+before=$(find /usr/lib/kelvane -printf '%p %s %T@\n' | sort)
+mkdir -p "$scratch/home/Desktop"
+(cd "$scratch" && HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM=offscreen \
+  KELVANE_CLICK=cmdShowStrikeOffEvents KELVANE_QUIT_AFTER_LOAD=1 timeout 60 kelvane "$sample") ||
+  fail "the installed window did not start and end by itself"
+cmp -s "$scratch/home/Desktop/Kelvane_Output.txt" "$scratch/built.txt" || fail "the installed window reports differently"
+[ "$(find /usr/lib/kelvane -printf '%p %s %T@\n' | sort)" = "$before" ] || fail "the window wrote beside itself"
+
+# Double-clicking a .c3d file (any letter case) in a file manager opens Kelvane.
+[ "$(xdg-mime query default application/x-c3d)" = kelvane.desktop ] || fail "Kelvane does not open application/x-c3d"
+grep -qx '[0-9]*:application/x-c3d:\*\.c3d' /usr/share/mime/globs2 || fail "no case-blind *.c3d glob"
+desktop-file-validate /usr/share/applications/kelvane.desktop || fail "the desktop entry is not valid"
+# Minimal images keep dpkg from installing man pages: look for them in the package.
+for page in kelvane kelvane-cli; do
+  dpkg-deb -c "$deb" | grep -q " ./usr/share/man/man1/$page.1.gz$" || fail "no man page for $page"
+done
+
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kelvane >/dev/null
+[ ! -e /usr/bin/kelvane ] && [ ! -e /usr/lib/kelvane ] || fail "files are left after removing the package"
+echo "test-package: $(basename "$deb") installs, works and removes cleanly"
