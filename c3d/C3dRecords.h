@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "c3d/OneBased.h"
@@ -110,6 +113,41 @@ inline constexpr uint8_t kTypeByte = 1;
 inline constexpr uint8_t kTypeInt = 2;
 inline constexpr uint8_t kTypeReal = 4;
 
+// The strings of a character parameter end to end in one buffer, as the file
+// stores them (each of one length); each reads without its leading and
+// trailing blanks. One buffer rather than one object per string: a record of
+// millions of 1-character strings costs no more than the file holds.
+class CharStrings {
+  public:
+    CharStrings() = default;
+    CharStrings(std::string bytes, std::size_t length) : bytes_(std::move(bytes)), length_(length) {}
+    std::size_t size() const { return length_ == 0 ? 0 : bytes_.size() / length_; }
+    bool empty() const { return size() == 0; }
+    // String k (from 0), trimmed; valid while the record lives.
+    std::string_view operator[](std::size_t k) const;
+
+    class Iterator {
+      public:
+        Iterator(const CharStrings& strings, std::size_t k) : strings_(&strings), k_(k) {}
+        std::string_view operator*() const { return (*strings_)[k_]; }
+        Iterator& operator++() {
+            ++k_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return k_ == other.k_; }
+
+      private:
+        const CharStrings* strings_;
+        std::size_t k_;
+    };
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
+
+  private:
+    std::string bytes_;
+    std::size_t length_ = 0;
+};
+
 struct ParamRecord {
     uint8_t NameLength = 0;
     uint8_t GroupNumber = 0;
@@ -121,7 +159,7 @@ struct ParamRecord {
     std::vector<uint8_t> Dimensions;
     int32_t StringLength = 0;
     // Values of the record's type, the first index varying fastest.
-    std::vector<std::string> CharValues;
+    CharStrings CharValues;
     std::vector<uint8_t> ByteValues;
     std::vector<int16_t> IntValues;
     std::vector<float> RealValues;
@@ -144,7 +182,7 @@ struct ParamRecord {
         const std::function<void(const std::array<int, 7>& index, std::size_t flat)>& visit) const;
     // The value at the first index i of the first dimension, the rest 1: the
     // i-th label of a list, or the first value for i = 1. nullptr when absent.
-    const std::string* CharAt(int i) const;
+    std::optional<std::string_view> CharAt(int i) const;
     const int16_t* IntAt(int i) const;
     const float* RealAt(int i) const;
 };

@@ -43,8 +43,8 @@ std::optional<TrialEvents> ReadEventColumns(const EventColumns& columns, int32_t
     TrialEvents events;
     events.TotalCount = totalCount;
     for (int i = 1; i <= totalCount; ++i) {
-        const std::string* context = columns.contexts.Found() ? columns.contexts.Param.CharAt(i) : nullptr;
-        const std::string* label = columns.labels.Found() ? columns.labels.Param.CharAt(i) : nullptr;
+        const auto context = columns.contexts.Found() ? columns.contexts.Param.CharAt(i) : std::nullopt;
+        const auto label = columns.labels.Found() ? columns.labels.Param.CharAt(i) : std::nullopt;
         const std::optional<float> seconds =
             columns.times.Found() ? EventSeconds(columns.times.Param, i) : std::nullopt;
         if (!context || !label || !seconds) return std::nullopt;

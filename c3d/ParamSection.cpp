@@ -52,17 +52,28 @@ void modKelvane::WalkParamSection(bool withValues, const std::function<bool(Para
     }
 }
 
+std::string_view CharStrings::operator[](std::size_t k) const {
+    return text::TrimmedView(std::string_view(bytes_).substr(k * length_, length_));
+}
+
 namespace {
+// The index of value i of the first column, or nothing when it is not held.
+std::optional<std::size_t> FirstColumnIndex(const ParamRecord& r, std::size_t valueCount, int i) {
+    if (i < 1 || i > r.Dimension(1)) return std::nullopt;
+    const auto at = static_cast<std::size_t>(i - 1);
+    return at < valueCount ? std::optional(at) : std::nullopt;
+}
 template <typename T>
 const T* FirstColumnAt(const ParamRecord& r, const std::vector<T>& values, int i) {
-    if (i < 1 || i > r.Dimension(1)) return nullptr;
-    const auto at = static_cast<std::size_t>(i - 1);
-    return at < values.size() ? &values[at] : nullptr;
+    const auto at = FirstColumnIndex(r, values.size(), i);
+    return at ? &values[*at] : nullptr;
 }
 }  // namespace
 
-const std::string* ParamRecord::CharAt(int i) const {
-    return DataType == kTypeChar ? FirstColumnAt(*this, CharValues, i) : nullptr;
+std::optional<std::string_view> ParamRecord::CharAt(int i) const {
+    if (DataType != kTypeChar) return std::nullopt;
+    const auto at = FirstColumnIndex(*this, CharValues.size(), i);
+    return at ? std::optional(CharValues[*at]) : std::nullopt;
 }
 const int16_t* ParamRecord::IntAt(int i) const {
     return DataType == kTypeInt ? FirstColumnAt(*this, IntValues, i) : nullptr;
@@ -119,11 +130,8 @@ ParamRecord modKelvane::ReadParamRecordAt(int32_t position, bool withValues) con
             } else if (r.DataType == kTypeChar) {
                 r.StringLength = r.Dimensions[0];
                 r.Dimensions.erase(r.Dimensions.begin());
-                const auto strings = static_cast<std::size_t>(count / r.StringLength);
-                r.CharValues.reserve(strings);
-                for (std::size_t k = 0; k < strings; ++k)
-                    r.CharValues.push_back(
-                        text::Trim(file.ReadText(valuesAt + static_cast<int64_t>(k) * r.StringLength, r.StringLength)));
+                r.CharValues = CharStrings(file.ReadText(valuesAt, static_cast<std::size_t>(bytes)),
+                                           static_cast<std::size_t>(r.StringLength));
             } else if (r.DataType == kTypeByte) {
                 r.ByteValues.resize(static_cast<std::size_t>(count));
                 file.Read(valuesAt, r.ByteValues.data(), r.ByteValues.size());

@@ -17,7 +17,11 @@ std::optional<T> First(const GroupAndParam& found, const T* (ParamRecord::*at)(i
 }
 std::optional<float> FirstReal(const GroupAndParam& found) { return First(found, &ParamRecord::RealAt); }
 std::optional<int16_t> FirstInt(const GroupAndParam& found) { return First(found, &ParamRecord::IntAt); }
-std::optional<std::string> FirstString(const GroupAndParam& found) { return First(found, &ParamRecord::CharAt); }
+std::optional<std::string> FirstString(const GroupAndParam& found) {
+    if (!found.Found()) return std::nullopt;
+    const auto value = found.Param.CharAt(1);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+}
 
 }  // namespace
 
@@ -57,7 +61,8 @@ OpenResult modKelvane::TrialSetupStage() {
     const GroupAndParam pointLabels = FindParameter("POINT", "LABELS");
     if (pointLabels.Found())
         for (int i = 1; i <= h.PointLabelCount; ++i)
-            if (const std::string* label = pointLabels.Param.CharAt(i)) state_.PointLabels(i) = RemovePrefix(*label);
+            if (const auto label = pointLabels.Param.CharAt(i))
+                state_.PointLabels(i) = RemovePrefix(std::string(*label));
 
     state_.AnalogLabels.Clear();
     if (h.AnalogChannelsCount != 0) {
@@ -67,8 +72,8 @@ OpenResult modKelvane::TrialSetupStage() {
             const GroupAndParam labels = FindParameter("ANALOG", "LABELS");
             if (labels.Found() && FindParameter("ANALOG", "DESCRIPTIONS").Found())
                 for (int i = 1; i <= n; ++i)
-                    if (const std::string* label = labels.Param.CharAt(i))
-                        state_.AnalogLabels(i) = RemovePrefix(*label);
+                    if (const auto label = labels.Param.CharAt(i))
+                        state_.AnalogLabels(i) = RemovePrefix(std::string(*label));
         }
     }
 

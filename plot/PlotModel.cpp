@@ -17,15 +17,15 @@ std::optional<std::string> TextParameter(const c3d::modKelvane& trial, std::stri
                                          int i = 1) {
     const c3d::GroupAndParam found = trial.FindParameter(group, name);
     if (!found.Found()) return std::nullopt;
-    const std::string* value = found.Param.CharAt(i);
+    const auto value = found.Param.CharAt(i);
     if (!value) return std::nullopt;
-    return text::Trim(*value);
+    return std::string(*value);
 }
 
 bool ListHolds(const c3d::modKelvane& trial, std::string_view name, const std::string& key) {
     const c3d::GroupAndParam found = trial.FindParameter("POINT", name);
     if (!found.Found()) return false;
-    for (const std::string& entry : found.Param.CharValues)
+    for (const std::string_view entry : found.Param.CharValues)
         if (text::NameKey(entry) == key) return true;
     return false;
 }

@@ -2,12 +2,13 @@
 
 namespace text {
 
-std::string Trim(std::string_view s) {
+std::string_view TrimmedView(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
+
+std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 std::string Upper(std::string_view s) {
     std::string out(s);

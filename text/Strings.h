@@ -7,6 +7,8 @@
 namespace text {
 
 std::string Trim(std::string_view s);
+// The part of s without leading and trailing blanks.
+std::string_view TrimmedView(std::string_view s);
 std::string Upper(std::string_view s);
 // Trimmed and upper-cased: the form in which names and labels are compared.
 std::string NameKey(std::string_view s);

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> ListingOrder(const c3d::ParamRecord& r) {
     std::vector<std::string> strings;
     r.ForEachInListingOrder(6, r.CharValues.size(), [&](const std::array<int, 7>&, std::size_t flat) {
-        strings.push_back(r.CharValues[flat]);
+        strings.emplace_back(r.CharValues[flat]);
     });
     return strings;
 }
@@ -26,23 +26,27 @@ bool IsLabelGroup(const std::string& groupName) {
     return key == "POINT" || key == "ANALOG";
 }
 
-ParamOutline BuildParamOutline(const c3d::modKelvane& trial) {
+ParamOutline BuildParamOutline(const c3d::modKelvane& trial, bool withLabels) {
     ParamOutline outline;
-    // Parameters by group number, in file order; a group number may be
-    // shared by more than one group record, and each of them lists them all.
+    // Parameters by group number, in file order. The walk reads names only;
+    // values are read for the label lists alone.
     std::array<std::vector<OutlineParameter>, 256> parameters;
-    trial.WalkParamSection(true, [&](c3d::ParamRecord& r, int32_t position) {
-        if (r.Kind == c3d::kKindGroup) outline.push_back({std::move(r), {}});
-        if (r.Kind != c3d::kKindParameter) return true;
-        OutlineParameter parameter{r.Name, position, {}};
-        if (r.DataType == c3d::kTypeChar && text::Upper(r.Name) == "LABELS") parameter.Labels = ListingOrder(r);
-        parameters[r.GroupNumber].push_back(std::move(parameter));
+    std::array<bool, 256> listed{};
+    trial.WalkParamSection(false, [&](const c3d::ParamRecord& r, int32_t position) {
+        if (r.Kind == c3d::kKindParameter) parameters[r.GroupNumber].push_back({r.Name, position, {}});
+        // A file that repeats a group record is malformed: its first record is the group.
+        if (r.Kind == c3d::kKindGroup && !std::exchange(listed[r.GroupNumber], true))
+            outline.push_back({trial.ReadParamRecord(position), {}});
         return true;
     });
     for (OutlineGroup& group : outline) {
-        group.Parameters = parameters[group.Record.GroupNumber];
-        if (IsLabelGroup(group.Record.Name)) continue;
-        for (OutlineParameter& parameter : group.Parameters) parameter.Labels.clear();
+        group.Parameters = std::move(parameters[group.Record.GroupNumber]);
+        if (!withLabels || !IsLabelGroup(group.Record.Name)) continue;
+        for (OutlineParameter& parameter : group.Parameters) {
+            if (text::Upper(parameter.Name) != "LABELS") continue;
+            const c3d::ParamRecord labels = trial.ReadParamRecord(parameter.Position);
+            if (labels.DataType == c3d::kTypeChar) parameter.Labels = ListingOrder(labels);
+        }
     }
     return outline;
 }

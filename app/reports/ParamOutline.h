@@ -1,7 +1,8 @@
 #pragma once
 // The parameter section as an outline, read in one walk: the groups in file
-// order, each with its parameters in file order wherever they stand, and
-// under a character LABELS parameter of POINT or ANALOG its label strings.
+// order (each group number once, at its first record), each with its
+// parameters in file order wherever they stand, and under a character LABELS
+// parameter of POINT or ANALOG its label strings.
 // The listings print from it and the window's tree draws it.
 #include <cstdint>
 #include <string>
@@ -24,7 +25,8 @@ struct OutlineGroup {
 
 using ParamOutline = std::vector<OutlineGroup>;
 
-ParamOutline BuildParamOutline(const c3d::modKelvane& trial);
+// Without labels the outline holds no values at all: what the listings need.
+ParamOutline BuildParamOutline(const c3d::modKelvane& trial, bool withLabels = true);
 
 // The groups whose labels become tree nodes, compared after upper-casing.
 bool IsLabelGroup(const std::string& groupName);

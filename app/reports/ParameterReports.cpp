@@ -23,9 +23,9 @@ void PrintParameters(const c3d::modKelvane& trial, const OutlineGroup& group, te
 // One line per value, the last index changing fastest. The values are stored
 // with the first index fastest; a record whose values the file could not hold
 // has none and lists nothing here.
-template <typename T, typename Format>
-void PrintValues(const c3d::ParamRecord& r, std::string_view tag, int dimensions, const std::vector<T>& values,
-                 Format format, text::ReportSink& out) {
+template <typename Values, typename Format>
+void PrintValues(const c3d::ParamRecord& r, std::string_view tag, int dimensions, const Values& values, Format format,
+                 text::ReportSink& out) {
     r.ForEachInListingOrder(dimensions, values.size(), [&](const std::array<int, 7>& index, std::size_t flat) {
         std::string label(tag);
         for (int d = 0; d < dimensions; ++d) {
@@ -50,7 +50,8 @@ void PrintParamRecord(const c3d::ParamRecord& record, text::ReportSink& out) {
     switch (record.DataType) {
         case c3d::kTypeChar:
             PrintValues(
-                record, "txt(", 6, record.CharValues, [](const std::string& v) { return "'" + v + "'"; }, out);
+                record, "txt(", 6, record.CharValues, [](std::string_view v) { return "'" + std::string(v) + "'"; },
+                out);
             break;
         case c3d::kTypeByte: PrintValues(record, "byt(", 7, record.ByteValues, whole, out); break;
         case c3d::kTypeInt: PrintValues(record, "int(", 7, record.IntValues, whole, out); break;
@@ -66,15 +67,12 @@ void PrintParamRecord(const c3d::ParamRecord& record, text::ReportSink& out) {
 }
 
 void WriteAllGroups(const c3d::modKelvane& trial, text::ReportSink& out) {
-    trial.WalkParamSection(true, [&out](const c3d::ParamRecord& record, int32_t) {
-        if (record.Kind == c3d::kKindGroup) PrintParamRecord(record, out);
-        return true;
-    });
+    for (const OutlineGroup& group : BuildParamOutline(trial, false)) PrintParamRecord(group.Record, out);
     for (int i = 0; i < 3; ++i) out.WriteLine("");
 }
 
 void WriteAllGroupsAndAllParams(const c3d::modKelvane& trial, text::ReportSink& out) {
-    for (const OutlineGroup& group : BuildParamOutline(trial)) {
+    for (const OutlineGroup& group : BuildParamOutline(trial, false)) {
         PrintParamRecord(group.Record, out);
         PrintParameters(trial, group, out);
     }
@@ -90,9 +88,9 @@ void WritePointLabels(const c3d::modKelvane& trial, text::ReportSink& out) {
 GroupLookup LookUpGroup(const c3d::modKelvane& trial, std::string_view groupText) {
     const std::string key = text::NameKey(groupText);
     GroupLookup lookup{"group not found", {}};
-    trial.WalkParamSection(true, [&](c3d::ParamRecord& record, int32_t) {
+    trial.WalkParamSection(false, [&](const c3d::ParamRecord& record, int32_t position) {
         if (record.Kind != c3d::kKindGroup || text::Upper(record.Name) != key) return true;
-        lookup = {"", {std::move(record), {}}};
+        lookup = {"", {trial.ReadParamRecord(position), {}}};
         return false;
     });
     return lookup;
@@ -108,7 +106,7 @@ void WriteMatchingGroupAndAllParams(const c3d::modKelvane& trial, const GroupLoo
     if (!lookup.Refusal.empty()) return;
     const c3d::ParamRecord& group = lookup.Records.Group;
     PrintParamRecord(group, out);
-    for (const OutlineGroup& listed : BuildParamOutline(trial)) {
+    for (const OutlineGroup& listed : BuildParamOutline(trial, false)) {
         if (listed.Record.GroupNumber != group.GroupNumber) continue;
         PrintParameters(trial, listed, out);
         break;

@@ -76,6 +76,25 @@ TEST(ParameterReports, AllGroupsAndAllParamsListEachGroupWithItsParameters) {
     EXPECT_EQ(all.Text(), MatchingGroup(t.trial, "POINT") + kShapesListing + "\r\n");
 }
 
+TEST(ParameterReports, ARepeatedGroupRecordListsItsGroupOnceAtTheFirst) {
+    c3dwriter::C3dWriter w = testsupport::SmallTrial();
+    w.AddStrings("SHAPES", "NAMES", {"LHEE", "RHEE", "LTOE"}, 4);
+    const int8_t shapes = w.FindGroup("SHAPES")->number;
+    // Copies of the record, one under another name: the group is its first record.
+    for (const char* copy : {"SHAPES", "COPY", "SHAPES"}) w.AddGroup(copy).number = shapes;
+    testsupport::TempDir dir;
+    c3d::modKelvane trial;
+    ASSERT_EQ(trial.OpenC3dFile(dir.Write("t.c3d", w.Build())), c3d::kOpenOk);
+    text::StringSink groups, all;
+    app::WriteAllGroups(trial, groups);
+    EXPECT_EQ(groups.Text(), CrLfLines({"POINT", "SHAPES", "", "", ""}));
+    app::WriteAllGroupsAndAllParams(trial, all);
+    EXPECT_EQ(all.Text(), MatchingGroup(trial, "POINT") + MatchingGroup(trial, "SHAPES") + "\r\n");
+    EXPECT_EQ(MatchingGroup(trial, "SHAPES"),
+              CrLfLines({"SHAPES", "  NAMES", "    txt(1,1,1,1,1,1)              'LHEE'",
+                         "    txt(2,1,1,1,1,1)              'RHEE'", "    txt(3,1,1,1,1,1)              'LTOE'"}));
+}
+
 TEST(ParameterReports, MatchingParam) {
     ShapesTrial t;
     const struct {

@@ -26,8 +26,28 @@ TEST(ReadParamRecord, CharacterListKeepsStringLengthApart) {
     ASSERT_EQ(r.CharValues.size(), 3u);
     EXPECT_EQ(*r.CharAt(1), "LHE");  // a leading blank is trimmed
     EXPECT_EQ(*r.CharAt(2), "RHEE");
-    EXPECT_EQ(r.CharAt(4), nullptr);
+    EXPECT_FALSE(r.CharAt(4));
     EXPECT_EQ(r.IntAt(1), nullptr);  // values are only of the record's own type
+}
+
+TEST(ReadParamRecord, ManyShortStringsShareOneBufferAndEachReadsTrimmed) {
+    // Dimensions (1, 200, 60): 12,000 strings of one character, blank or not.
+    std::vector<uint8_t> values(12000);
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = k % 3 == 0 ? ' ' : static_cast<uint8_t>('a' + k % 26);
+    C3dWriter w = testsupport::SmallTrial();
+    w.AddRaw("EXTRA", {"MANY", -1, {1, 200, 60}, values, "", false});
+    Opened o(w);
+    const c3d::ParamRecord r = o.Param("EXTRA", "MANY");
+    EXPECT_EQ(r.StringLength, 1);
+    ASSERT_EQ(r.CharValues.size(), values.size());
+    std::size_t k = 0;
+    for (const std::string_view s : r.CharValues) {
+        EXPECT_EQ(s, values[k] == ' ' ? "" : std::string(1, static_cast<char>(values[k]))) << k;
+        ++k;
+    }
+    EXPECT_EQ(k, values.size());
+    EXPECT_EQ(*r.CharAt(2), "b");
+    EXPECT_FALSE(r.CharAt(201));  // past the first dimension
 }
 
 TEST(ReadParamRecord, NumericValuesFirstIndexFastest) {

@@ -25,12 +25,6 @@ namespace {
 
 using c3d::ParamRecord;
 
-void Require(bool condition, const char* promise) {
-    if (condition) return;
-    std::fprintf(stderr, "broken promise: %s\n", promise);
-    std::abort();
-}
-
 // The input as a file that never touches the disk, named through its descriptor.
 class MemoryFile {
   public:
@@ -238,6 +232,12 @@ void FuzzOneInput(const uint8_t* data, std::size_t size) {
     CheckEvents(trial);
     CheckLabelsAndSeries(trial);
     RunReports(trial);
+}
+
+void Require(bool condition, const char* promise) {
+    if (condition) return;
+    std::fprintf(stderr, "broken promise: %s\n", promise);
+    std::abort();
 }
 
 }  // namespace fuzz
