@@ -9,17 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "text/NumberLayout.h"
+
 namespace text {
 namespace {
-
-// A value taken to 7 significant digits: digits[0] is the digit at 10^exponent.
-struct SevenDigits {
-    bool negative = false;
-    bool zero = true;
-    int exponent = 0;
-    char digits[7] = {'0', '0', '0', '0', '0', '0', '0'};
-    std::uint32_t whole = 0;  // the seven digits as one number
-};
 
 __extension__ using Uint128 = unsigned __int128;
 
@@ -42,6 +35,8 @@ constexpr std::uint64_t kPow10[] = {1ULL,
                                     10000000000000000ULL,
                                     100000000000000000ULL,
                                     1000000000000000000ULL};
+
+}  // namespace
 
 // Reports format millions of values, so the usual range is rounded with
 // integer arithmetic on the exact value m * 2^k: value * 10^(6 - exponent)
@@ -95,7 +90,7 @@ bool RoundSevenDigitsFast(double magnitude, SevenDigits& s) {
 
 // to_chars also rounds the exact value with ties to even, and unlike printf
 // ignores the locale.
-void RoundSevenDigitsSlow(double magnitude, SevenDigits& s) {
+void RoundSevenDigitsGeneral(double magnitude, SevenDigits& s) {
     char buf[32];
     const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 6).ptr;
     // buf holds "d.dddddde[+-]xx".
@@ -106,6 +101,16 @@ void RoundSevenDigitsSlow(double magnitude, SevenDigits& s) {
     if (buf[9] == '-') s.exponent = -s.exponent;
 }
 
+void SpellSevenDigits(SevenDigits& s) {
+    // Two short chains of divisions instead of one long one.
+    std::uint32_t high = s.whole / 10000;
+    std::uint32_t low = s.whole % 10000;
+    for (int i = 6; i >= 3; --i, low /= 10) s.digits[i] = static_cast<char>('0' + low % 10);
+    for (int i = 2; i >= 0; --i, high /= 10) s.digits[i] = static_cast<char>('0' + high % 10);
+}
+
+namespace {
+
 // The plain layouts need only the number; the others its digit characters.
 SevenDigits ToSevenDigits(double value, bool withDigits) {
     SevenDigits s;
@@ -114,13 +119,9 @@ SevenDigits ToSevenDigits(double value, bool withDigits) {
     s.zero = false;
     const double magnitude = std::fabs(value);
     if (!RoundSevenDigitsFast(magnitude, s)) {
-        RoundSevenDigitsSlow(magnitude, s);
+        RoundSevenDigitsGeneral(magnitude, s);
     } else if (withDigits) {
-        // Two short chains of divisions instead of one long one.
-        std::uint32_t high = s.whole / 10000;
-        std::uint32_t low = s.whole % 10000;
-        for (int i = 6; i >= 3; --i, low /= 10) s.digits[i] = static_cast<char>('0' + low % 10);
-        for (int i = 2; i >= 0; --i, high /= 10) s.digits[i] = static_cast<char>('0' + high % 10);
+        SpellSevenDigits(s);
     }
     return s;
 }
@@ -194,34 +195,9 @@ char* PutPlaces(char* p, const FixedDigits& f, int high, int low) {
     return p;
 }
 
-// A pattern cut into runs of literal text, integer slots, the point and
-// decimal slots ("0" and "#" are slots; the first "." is the point).
-struct PatternRun {
-    enum class Kind : unsigned char { Literal, Integer, Point, Decimal };
-    Kind kind;
-    int first;   // offset in the pattern, or index of the run's first slot
-    int length;  // characters or slots
-};
-
 }  // namespace
 
-struct CompiledPattern {
-    std::string text;
-    std::vector<PatternRun> runs;
-    int integerSlots = 0;
-    int minIntegerDigits = 0;  // slots from the first integer "0" on
-    int maxDecimals = 0;
-    int minDecimals = 0;  // decimals up to the last "0" after the point
-    // The sign and the integer digits beyond the slots go before this run: the
-    // first integer run, else the point, else the end.
-    std::size_t leadingRun = 0;
-    // Only slots and the point: the text follows from the digit counts alone.
-    bool plain = false;
-};
-
-namespace {
-
-CompiledPattern Compile(std::string_view pattern) {
+CompiledPattern CompilePattern(std::string_view pattern) {
     CompiledPattern c;
     c.text = pattern;
     bool pointSeen = false;
@@ -260,6 +236,8 @@ CompiledPattern Compile(std::string_view pattern) {
     return c;
 }
 
+namespace {
+
 // Reports apply a handful of patterns to every value of a long series.
 const CompiledPattern& CompiledFor(std::string_view pattern) {
     thread_local std::array<CompiledPattern, 8> cache;
@@ -269,14 +247,20 @@ const CompiledPattern& CompiledFor(std::string_view pattern) {
     }
     CompiledPattern& slot = cache[next];
     next = (next + 1) % cache.size();
-    slot = Compile(pattern);
+    slot = CompilePattern(pattern);
     return slot;
 }
 
-// The layout of a plain pattern in integer arithmetic: the 7-digit value as a
-// whole number of units of the last decimal, rounded half away from zero.
-// Returns false when that number would not fit in 64 bits.
-bool AppendPlain(std::string& out, const SevenDigits& s, const CompiledPattern& c, char decimalSeparator) {
+}  // namespace
+
+// The 7-digit value as a whole number of units of the last decimal, rounded
+// half away from zero. The digits are laid out in fixed buffers: a pattern of
+// more slots than they hold goes the general way.
+constexpr int kMostPlainSlots = 40;
+
+bool AppendPlainLayout(std::string& out, double value, const CompiledPattern& c, char decimalSeparator) {
+    if (!c.plain || c.minIntegerDigits + c.maxDecimals > kMostPlainSlots) return false;
+    const SevenDigits s = ToSevenDigits(value, false);
     std::uint64_t units = 0;
     if (!s.zero) {
         const int shift = s.exponent - 6 + c.maxDecimals;
@@ -298,7 +282,7 @@ bool AppendPlain(std::string& out, const SevenDigits& s, const CompiledPattern& 
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char digits[40];
+    char digits[kMostPlainSlots];  // at least the 20 digits of any 64-bit count
     char* const end = digits + sizeof digits;
     char* first = end;
     std::uint64_t rest = units;
@@ -316,7 +300,7 @@ bool AppendPlain(std::string& out, const SevenDigits& s, const CompiledPattern& 
     while (end - first < minimum) *--first = '0';
     const int integerDigits = static_cast<int>(end - first) - decimals;
 
-    char text[48];
+    char text[kMostPlainSlots + 2];  // with the sign and the separator
     char* p = text;
     if (s.negative && units != 0) *p++ = '-';
     std::memcpy(p, first, static_cast<std::size_t>(integerDigits));
@@ -331,13 +315,8 @@ bool AppendPlain(std::string& out, const SevenDigits& s, const CompiledPattern& 
 }
 
 // Lays the value out by the pattern at the end of out, in place.
-void AppendPattern(std::string& out, double value, const CompiledPattern& c, char decimalSeparator) {
-    if (std::string nonFinite; !std::isfinite(value) && NonFinite(value, nonFinite)) {
-        out += nonFinite;
-        return;
-    }
+void AppendGeneralLayout(std::string& out, double value, const CompiledPattern& c, char decimalSeparator) {
     const std::string_view pattern = c.text;
-    if (c.plain && AppendPlain(out, ToSevenDigits(value, false), c, decimalSeparator)) return;
     const SevenDigits s = ToSevenDigits(value, true);
     const FixedDigits f = RoundAt(s, c.maxDecimals);
     const int integerDigits = std::max(f.IntegerDigits(), c.minIntegerDigits);
@@ -381,6 +360,16 @@ void AppendPattern(std::string& out, double value, const CompiledPattern& c, cha
         }
     }
     out.resize(start + static_cast<std::size_t>(p - begin));
+}
+
+namespace {
+
+void AppendPattern(std::string& out, double value, const CompiledPattern& c, char decimalSeparator) {
+    if (std::string nonFinite; !std::isfinite(value) && NonFinite(value, nonFinite)) {
+        out += nonFinite;
+        return;
+    }
+    if (!AppendPlainLayout(out, value, c, decimalSeparator)) AppendGeneralLayout(out, value, c, decimalSeparator);
 }
 
 }  // namespace
@@ -427,7 +416,7 @@ std::string SingleText(float value, char decimalSeparator) {
 std::string SingleText(float value) { return SingleText(value, UserDecimalSeparator()); }
 
 NumberPattern::NumberPattern(std::string_view pattern)
-    : compiled_(std::make_unique<CompiledPattern>(Compile(pattern))) {}
+    : compiled_(std::make_unique<CompiledPattern>(CompilePattern(pattern))) {}
 NumberPattern::~NumberPattern() = default;
 NumberPattern::NumberPattern(NumberPattern&&) noexcept = default;
 NumberPattern& NumberPattern::operator=(NumberPattern&&) noexcept = default;

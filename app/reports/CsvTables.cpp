@@ -3,6 +3,7 @@
 #include "app/reports/DataReports.h"
 #include "app/reports/EventReport.h"
 #include "text/CsvText.h"
+#include "text/RepeatedTexts.h"
 
 namespace app {
 
@@ -96,22 +97,23 @@ void WriteCsvAnalogRows(std::string_view file, const c3d::modKelvane& trial, std
     const c3d::AnalogSeries series = trial.GetAnalogSeriesByLabel(label);
     const std::string first = FileField(file);
     text::PieceBatcher pieces(out);
-    int64_t slice = 0;
+    text::CountingText sample(0, 1);
+    text::ValueTexts values(AppendCsvNumber);
     for (int i = 1; i <= series.Count(); ++i) {
         const c3d::AnalogSample& s = series(static_cast<std::size_t>(i));
         // The frame's fields are the same on each of its rows.
-        std::string frame;
-        AppendCsvWhole(frame, FrameNumber(trial, i));
+        std::string head = first;
+        AppendCsvWhole(head, FrameNumber(trial, i));
+        head += ',';
         std::string time = ",";
         AppendCsvNumber(time, s.Time);
+        time += ',';
         std::string& rows = pieces.Lines();
         for (float value : s.Values) {
-            rows += first;
-            rows += frame;
-            rows += ',';
-            AppendCsvWhole(rows, ++slice);
+            rows += head;
+            rows += sample.Next();
             rows += time;
-            AppendNumbers(rows, {value});
+            rows += values.Text(value);
             rows += text::kCsvLineEnd;
         }
         pieces.PassWhenFull();

@@ -65,20 +65,29 @@ void WritePointDataRow(int32_t frameNumber, const c3d::PointSample& sample, char
     rows += text::kLineEnd;
 }
 
-void WriteAnalogDataRows(int32_t& slice, int32_t frameNumber, const c3d::AnalogSample& sample, bool indent,
-                         char decimalSeparator, std::string& rows) {
-    const std::string frame = text::WholeText(frameNumber, 3);
-    const std::string time = TimePattern().Text(sample.Time, decimalSeparator);
+AnalogRows::AnalogRows(char decimalSeparator, int32_t slicesBefore)
+    : separator_(decimalSeparator),
+      slice_(slicesBefore),
+      sliceText_(slicesBefore, 4),
+      valueTexts_([decimalSeparator](std::string& out, float value) {
+          AnalogValuePattern().Append(out, value, decimalSeparator);
+      }) {}
+
+void AnalogRows::Append(int32_t frameNumber, const c3d::AnalogSample& sample, bool indent, std::string& rows) {
+    // The frame's number and time are the same on each of its rows.
+    std::string head(kGap);
+    text::AppendWholeText(head, frameNumber, 3);
+    head += kGap;
+    std::string middle(kGap);
+    TimePattern().Append(middle, sample.Time, separator_);
+    middle += kGap;
     for (int s = 1; s <= sample.Values.Count(); ++s) {
         if (indent && s > 1) rows += kNoTag;
-        ++slice;
-        rows += kGap;
-        rows += frame;
-        rows += kGap;
-        text::AppendWholeText(rows, slice, 4);
-        rows += kGap;
-        rows += time;
-        AppendPattern(rows, sample.Values(static_cast<std::size_t>(s)), AnalogValuePattern(), decimalSeparator);
+        ++slice_;
+        rows += head;
+        rows += sliceText_.Next();
+        rows += middle;
+        rows += valueTexts_.Text(sample.Values(static_cast<std::size_t>(s)));
         rows += text::kLineEnd;
     }
 }
@@ -112,12 +121,12 @@ void WriteAnalogData(const c3d::modKelvane& trial, std::string_view label, bool 
     out.WriteLine("All analog data for label (Frame, Slice, Time, Value):");
     const char separator = text::UserDecimalSeparator();
     text::PieceBatcher pieces(out);
-    int32_t slice = 0;
+    AnalogRows analogRows(separator);
     for (int i = 1; i <= series.Count(); ++i) {
         const c3d::AnalogSample& sample = series(static_cast<std::size_t>(i));
         std::string& rows = pieces.Lines();
         if (tagEvents) rows += EventTag(sample.EventType, sample.EventSide);
-        WriteAnalogDataRows(slice, FrameNumber(trial, i), sample, tagEvents, separator, rows);
+        analogRows.Append(FrameNumber(trial, i), sample, tagEvents, rows);
         pieces.PassWhenFull();
     }
     pieces.Lines() += text::kLineEnd;

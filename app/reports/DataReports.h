@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "c3d/modKelvane.h"
+#include "text/RepeatedTexts.h"
 #include "text/ReportSink.h"
 
 namespace app {
@@ -35,9 +36,21 @@ std::string_view EventTag(c3d::EventTypeCode eventType, c3d::SideCode eventSide)
 // The rows of one frame, appended to rows with their line ends. frameNumber is
 // the file's number of the frame (FirstPointFrameNumber + i - 1).
 void WritePointDataRow(int32_t frameNumber, const c3d::PointSample& sample, char decimalSeparator, std::string& rows);
-// One row per sample; slice counts the rows of the whole report. With indent,
-// the rows after the first start with 17 blanks, under the caller's tag.
-void WriteAnalogDataRows(int32_t& slice, int32_t frameNumber, const c3d::AnalogSample& sample, bool indent,
-                         char decimalSeparator, std::string& rows);
+// The rows of the analog report, appended frame by frame: the slices count the
+// rows of the whole report.
+class AnalogRows {
+  public:
+    explicit AnalogRows(char decimalSeparator, int32_t slicesBefore = 0);
+    // One row per sample; with indent, the rows after the first start with 17
+    // blanks, under the caller's tag.
+    void Append(int32_t frameNumber, const c3d::AnalogSample& sample, bool indent, std::string& rows);
+    int32_t Slice() const { return slice_; }
+
+  private:
+    char separator_;
+    int32_t slice_;
+    text::CountingText sliceText_;
+    text::ValueTexts valueTexts_;
+};
 
 }  // namespace app

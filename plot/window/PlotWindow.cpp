@@ -104,6 +104,7 @@ void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
 PlotWindow::PlotWindow(PlotContent content, const QString& title, QWidget* parent)
     : QWidget(parent, Qt::Window), canvas_(new PlotCanvas(std::move(content), this)), readOut_(new QLabel(this)) {
     setObjectName("plotWindow");
+    readOut_->setObjectName("plotReadOut");
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* save = new QPushButton(tr("Save as PNG, SVG or PDF..."), this);

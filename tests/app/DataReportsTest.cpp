@@ -59,19 +59,33 @@ TEST(DataReports, AnalogRowsNumberSlicesThroughTheReport) {
     c3d::AnalogSample s;
     for (float v : {0.5f, -12.0f, 3.0f}) s.Values.Push(v);
     s.Time = 0.01f;
-    int32_t slice = 10;
     std::string plain, indented;
-    app::WriteAnalogDataRows(slice, 2, s, false, '.', plain);
-    EXPECT_EQ(slice, 13);
+    app::AnalogRows rows('.', 10);
+    rows.Append(2, s, false, plain);
+    EXPECT_EQ(rows.Slice(), 13);
     EXPECT_EQ(plain,
               "  002  0011  00.01000  0.50000000\r\n"
               "  002  0012  00.01000  -12.00000000\r\n"
               "  002  0013  00.01000  3.00000000\r\n");
-    slice = 10;
-    app::WriteAnalogDataRows(slice, 2, s, true, '.', indented);
+    app::AnalogRows tagged('.', 10);
+    tagged.Append(2, s, true, indented);
     EXPECT_EQ(indented, "  002  0011  00.01000  0.50000000\r\n" + kTagBlanks +
                             "  002  0012  00.01000  -12.00000000\r\n" + kTagBlanks +
                             "  002  0013  00.01000  3.00000000\r\n");
+    // Slice digits carry into a new place; a value seen before keeps its text;
+    // values whose bits differ keep theirs (-0 and 0 both show as zero).
+    c3d::AnalogSample more;
+    for (float v : {0.5f, 1e30f, -0.0f, 0.0f, 0.5f}) more.Values.Push(v);
+    more.Time = 0.02f;
+    std::string carried;
+    app::AnalogRows nines(',', 9997);
+    nines.Append(3, more, false, carried);
+    EXPECT_EQ(carried,
+              "  003  9998  00,02000  0,50000000\r\n"
+              "  003  9999  00,02000  1000000000000000000000000000000,00000000\r\n"
+              "  003  10000  00,02000  0,00000000\r\n"
+              "  003  10001  00,02000  0,00000000\r\n"
+              "  003  10002  00,02000  0,50000000\r\n");
 }
 
 TEST(DataReports, EventTags) {

@@ -1,12 +1,14 @@
 // Replays saved fuzz inputs through the fuzz input, so that every build (and
 // the sanitizer build) covers the corpus without libFuzzer. Arguments are
 // files or folders; every regular file in a folder and below is replayed.
+// With --numbers first, they are inputs of the number-text fuzz input.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/fuzz/FuzzOneInput.h"
@@ -26,12 +28,15 @@ std::vector<std::filesystem::path> InputsUnder(const std::filesystem::path& root
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fputs("usage: fuzz_replay FILE_OR_FOLDER...\n", stderr);
+    const bool numbers = argc > 1 && std::string_view(argv[1]) == "--numbers";
+    const int first = numbers ? 2 : 1;
+    if (argc <= first) {
+        std::fputs("usage: fuzz_replay [--numbers] FILE_OR_FOLDER...\n", stderr);
         return 2;
     }
+    const auto input = numbers ? fuzz::FuzzNumberText : fuzz::FuzzOneInput;
     std::size_t replayed = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         const std::vector<std::filesystem::path> inputs = InputsUnder(argv[i]);
         if (inputs.empty()) {
             std::fprintf(stderr, "fuzz_replay: no inputs under %s\n", argv[i]);
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);  // a failing input is the last one named
             std::ifstream in(path, std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            fuzz::FuzzOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+            input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
             ++replayed;
         }
     }

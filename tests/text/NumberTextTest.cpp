@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "text/NumberLayout.h"
+
 namespace {
 
 struct SingleCase {
@@ -219,10 +221,8 @@ TEST(NumberText, SevenDigitsAgreeWithPrintfOnExactValues) {
     }
 }
 
-// Patterns of slots only take a shorter road; a leading literal sends the same
-// pattern the general way, and both must give the same text.
-TEST(NumberText, PlainPatternsAgreeWithTheGeneralLayout) {
-    std::mt19937_64 random(7);
+// Random magnitudes over the usual range of the reports, singles among them.
+std::vector<double> UsualValues(std::mt19937_64& random) {
     std::vector<double> values = TiesAndNeighbours(random);
     std::uniform_real_distribution<double> magnitude(-12.0, 12.0);
     for (int i = 0; i < 20000; ++i) {
@@ -230,16 +230,92 @@ TEST(NumberText, PlainPatternsAgreeWithTheGeneralLayout) {
         values.push_back(v);
         values.push_back(static_cast<float>(v));
     }
-    for (double v : {0.0, -0.0, 0.5, -0.5, 9.9999995, 0.00049999, 0.0005, 99999995.0, -0.00005}) values.push_back(v);
-    for (const char* pattern : {"00.00000", "0000.0000", "0.00000000", "###0.0000", "0.0#########", "0.0###########",
-                                "#0.00", "000", "#.##", "0", "00.0##"}) {
-        const text::NumberPattern prepared(pattern);
-        for (double v : values) {
-            const std::string general = text::PatternText(v, std::string("x") + pattern, ',').substr(1);
-            ASSERT_EQ(text::PatternText(v, pattern, ','), general) << pattern << " " << v;
-            ASSERT_EQ(prepared.Text(v, ','), general) << pattern << " " << v;
+    for (double v : {0.5, -0.5, 9.9999995, 0.00049999, 0.0005, 99999995.0, -0.00005}) values.push_back(v);
+    return values;
+}
+
+bool SameSevenDigits(const text::SevenDigits& a, const text::SevenDigits& b) {
+    return a.whole == b.whole && a.exponent == b.exponent && std::equal(a.digits, a.digits + 7, b.digits);
+}
+
+TEST(NumberLayout, FastAndGeneralRoundingGiveTheSameSevenDigits) {
+    std::mt19937_64 random(11);
+    std::vector<double> values = UsualValues(random);
+    for (double edge : {std::ldexp(1.0, -33), std::nextafter(std::ldexp(1.0, 63), 0.0), 1e-10, 9999999.5, 1e18})
+        values.push_back(edge);
+    int fast = 0;
+    for (double v : values) {
+        const double magnitude = std::fabs(v);
+        text::SevenDigits viaFast, viaGeneral;
+        text::RoundSevenDigitsGeneral(magnitude, viaGeneral);
+        if (!text::RoundSevenDigitsFast(magnitude, viaFast)) continue;
+        text::SpellSevenDigits(viaFast);
+        ++fast;
+        ASSERT_TRUE(SameSevenDigits(viaFast, viaGeneral)) << v << ": " << viaFast.whole << "E" << viaFast.exponent
+                                                          << " / " << viaGeneral.whole << "E" << viaGeneral.exponent;
+    }
+    EXPECT_GT(fast, 40000);
+}
+
+TEST(NumberLayout, FastRoundingKeepsToItsRange) {
+    const double low = std::ldexp(1.0, -33), high = std::ldexp(1.0, 63);
+    const struct {
+        double magnitude;
+        bool fast;
+    } cases[] = {{low, true},
+                 {std::nextafter(low, 0.0), false},
+                 {std::nextafter(high, 0.0), true},
+                 {high, false},
+                 {5e-324, false},
+                 {1.7e308, false}};
+    for (const auto& c : cases) {
+        text::SevenDigits s;
+        s.whole = 42;
+        EXPECT_EQ(text::RoundSevenDigitsFast(c.magnitude, s), c.fast) << c.magnitude;
+        if (!c.fast) {
+            EXPECT_EQ(s.whole, 42u) << "a refusal leaves the digits alone";
         }
     }
+}
+
+TEST(NumberLayout, PlainAndGeneralLayoutsGiveTheSameText) {
+    std::mt19937_64 random(7);
+    std::vector<double> values = UsualValues(random);
+    for (double v : {0.0, -0.0, 1e20, -1e25}) values.push_back(v);
+    for (const char* pattern : {"00.00000", "0000.0000", "0.00000000", "###0.0000", "0.0#########", "0.0###########",
+                                "#0.00", "000", "#.##", "0", "00.0##"}) {
+        const text::CompiledPattern compiled = text::CompilePattern(pattern);
+        ASSERT_TRUE(compiled.plain) << pattern;
+        int plain = 0;
+        for (double v : values) {
+            std::string viaPlain = "<", viaGeneral = "<";
+            text::AppendGeneralLayout(viaGeneral, v, compiled, ',');
+            if (!text::AppendPlainLayout(viaPlain, v, compiled, ',')) {
+                EXPECT_EQ(viaPlain, "<") << "a refusal appends nothing";
+                continue;
+            }
+            ++plain;
+            ASSERT_EQ(viaPlain, viaGeneral) << pattern << " " << v;
+        }
+        EXPECT_GT(plain, 20000) << pattern;
+    }
+}
+
+TEST(NumberLayout, PlainLayoutLeavesLiteralsAndHugeUnitsToTheGeneral) {
+    std::string out;
+    EXPECT_FALSE(text::CompilePattern("  00").plain);
+    EXPECT_FALSE(text::AppendPlainLayout(out, 7, text::CompilePattern("  00"), '.'));
+    EXPECT_FALSE(text::AppendPlainLayout(out, 1e20, text::CompilePattern("0.00"), '.'));
+    EXPECT_EQ(out, "");
+    text::AppendGeneralLayout(out, 1e20, text::CompilePattern("0.00"), '.');
+    EXPECT_EQ(out, "100000000000000000000.00");
+    EXPECT_EQ(text::PatternText(7, "  00", '.'), "  07");
+
+    // More slots than the plain road's buffers hold.
+    const std::string zeros(45, '0');
+    EXPECT_FALSE(text::AppendPlainLayout(out, 7, text::CompilePattern(zeros), '.'));
+    EXPECT_EQ(text::PatternText(7, zeros, '.'), std::string(44, '0') + "7");
+    EXPECT_EQ(text::PatternText(5e-324, "0.0" + std::string(340, '#'), '.'), "0." + std::string(323, '0') + "4940656");
 }
 
 TEST(NumberText, DecimalSeparator) {

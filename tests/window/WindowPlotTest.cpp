@@ -1,6 +1,11 @@
 // The tree's picture menu and the plot window: what each node offers, the
 // window it opens, its zoom and pan, and its saved picture.
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTreeWidget>
 #include <filesystem>
 
 #include "app/window/PlotMenu.h"
@@ -78,6 +83,44 @@ TEST_F(WindowPlot, OpensZoomsPansAndSavesWithoutTouchingTheMainWindow) {
     QCoreApplication::processEvents();
     EXPECT_NE(window.PlotWindowShown(), shown);
     EXPECT_EQ(window.size(), mainSize);
+}
+
+TEST_F(WindowPlot, RightClickOnAPointLabelOffersItsPicturesAndOpensTheChosenOne) {
+    const std::string path = WriteTrial("known.c3d", testsupport::KnownCurveTrial().Build());
+    app::frmKelvane& window = Start({path});
+    auto& tree = Control<QTreeWidget>("tre");
+    tree.expandAll();
+    const QList<QTreeWidgetItem*> found = tree.findItems("LKneeAngles", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    QStringList offered;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        answer.stop();
+        for (QAction* action : menu->actions()) offered << action->text();
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    answer.start();
+    emit tree.customContextMenuRequested(tree.visualItemRect(found.first()).center());
+    EXPECT_EQ(offered, (QStringList{"Plot over time", "Plot normalized per stride"}));
+    plot::PlotWindow* shown = window.PlotWindowShown();
+    ASSERT_NE(shown, nullptr);
+    const auto* curves = std::get_if<plot::NormalizedModel>(&shown->Canvas().Content());
+    ASSERT_NE(curves, nullptr);
+    EXPECT_EQ(curves->Sides.size(), 2u);
+
+    // The cursor over the first panel reads % cycle and value.
+    shown->show();
+    shown->grab();
+    plot::PlotCanvas& canvas = shown->Canvas();
+    const QPointF inside(canvas.width() / 6.0, canvas.height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, inside, canvas.mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &move);
+    const QString readOut = shown->findChild<QLabel*>("plotReadOut")->text();
+    EXPECT_TRUE(readOut.contains("% cycle")) << readOut.toStdString();
 }
 
 }  // namespace
