@@ -1,5 +1,5 @@
 #!/bin/sh
-# compare-cli.sh LINUX_CLI WINDOWS_CLI FILE: runs every command of the command
+# CliAgainstLinux.sh LINUX_CLI WINDOWS_CLI FILE: runs every command of the command
 # line on the file with the Linux program and with the Windows program under
 # Wine, and compares standard output, standard error and exit status byte for
 # byte, and the GCD files each writes. Prints each difference; status 1 then.
