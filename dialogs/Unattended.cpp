@@ -40,6 +40,14 @@ std::size_t UnattendedChoice(const std::vector<std::string>& captions, std::size
     return defaultIndex < captions.size() ? defaultIndex : 0;
 }
 
+std::optional<int> UnattendedResult(const MsgBoxRequest& request) {
+    if (!Unattended()) return std::nullopt;
+    const std::vector<std::string> captions = ShownCaptions(request);
+    const std::size_t chosen = UnattendedChoice(captions, (request.options >> 8) & 3);
+    TellUnattended(request.title, request.prompt, captions[chosen]);
+    return ButtonResults(request.buttons)[chosen];
+}
+
 void TellUnattended(const std::string& title, const std::string& prompt, const std::string& answer) {
     std::fprintf(stderr, "%s: %s\n  answered: %s\n", title.c_str(), prompt.c_str(), answer.c_str());
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/MsgBoxPlus.h"
+
 namespace dialogs {
 
 // An answer (possibly "") switches unattended answering on; nullopt shows
@@ -18,6 +20,10 @@ bool Unattended();
 // without its "&" marks and letter case aside, is the set answer; else the
 // default button.
 std::size_t UnattendedChoice(const std::vector<std::string>& captions, std::size_t defaultIndex);
+
+// In an unattended run: the result of the button pressed for the box (told
+// on stderr); nullopt when a person answers.
+std::optional<int> UnattendedResult(const MsgBoxRequest& request);
 
 // Tells stderr what the box shows and which answer it was given.
 void TellUnattended(const std::string& title, const std::string& prompt, const std::string& answer);

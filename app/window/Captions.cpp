@@ -3,12 +3,11 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include "app/window/WindowDesign.h"
+
 namespace app {
 
 namespace {
-constexpr double kSmallestPoints = 6;
-constexpr double kStepPoints = 0.25;
-
 int ShownWidth(const QFontMetrics& metrics, QString text) { return metrics.horizontalAdvance(text.replace("&&", "&")); }
 }  // namespace
 
@@ -24,14 +23,14 @@ QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
 }
 
 QFont FitFont(QFont font, const std::vector<std::pair<QString, int>>& texts) {
-    for (double points = font.pointSizeF(); points > kSmallestPoints; points -= kStepPoints) {
-        font.setPointSizeF(points);
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        for (const auto& [text, width] : texts) fits = fits && ShownWidth(metrics, text) <= width;
-        if (fits) return font;
-    }
-    font.setPointSizeF(kSmallestPoints);
+    font.setPointSizeF(FittingPoints([&](double points) {
+        QFont sized = font;
+        sized.setPointSizeF(points);
+        const QFontMetrics metrics(sized);
+        for (const auto& [text, width] : texts)
+            if (ShownWidth(metrics, text) > width) return false;
+        return true;
+    }));
     return font;
 }
 

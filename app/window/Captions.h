@@ -16,8 +16,8 @@ namespace app {
 // doubled ampersand is measured as the one "&" it shows.
 QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
 
-// The font at its size, or smaller in quarter points (not below 6 points),
-// so that every (text, width) fits on one line.
+// The font at the design's size, or smaller (FittingPoints), so that every
+// (text, width) fits on one line.
 QFont FitFont(QFont font, const std::vector<std::pair<QString, int>>& texts);
 
 }  // namespace app

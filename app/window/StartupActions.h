@@ -18,6 +18,9 @@
 namespace app {
 
 class frmKelvane;
+namespace win32 {
+class MainWindow;
+}
 
 // FILE.png gives FILE-plot.png.
 std::string PlotScreenshotPath(const std::string& screenshot);
@@ -36,6 +39,7 @@ struct StartupActions {
     std::optional<std::string> UnattendedAnswer() const;
     // Returns false when a setting could not be carried out (told on stderr).
     bool Run(frmKelvane& window) const;
+    bool Run(win32::MainWindow& window) const;
 };
 
 }  // namespace app

@@ -4,6 +4,9 @@ namespace app {
 
 namespace {
 
+constexpr double kSmallestPoints = 6;
+constexpr double kStepPoints = 0.25;
+
 const ButtonDesign kButtons[] = {
     {"cmdOpen", "Open C3D", {3480, 60, 3195, 375}, &WindowLogic::cmdOpen_Click},
     {"cmdShowHeaderInfo", "Show Header Info", {3480, 1020, 3195, 375}, &WindowLogic::cmdShowHeaderInfo_Click},
@@ -79,6 +82,24 @@ const BoxDesign kBoxes[] = {
 const LineDesign kLines[] = {{3, 2760}, {0, 4500}, {4, 6180}, {1, 8400}, {2, 10020}};
 
 }  // namespace
+
+double FittingPoints(const std::function<bool(double points)>& fits) {
+    for (double points = kWindowFontPoints; points > kSmallestPoints; points -= kStepPoints)
+        if (fits(points)) return points;
+    return kSmallestPoints;
+}
+
+std::vector<std::string> CaptionLines(std::string_view caption) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= caption.size();) {
+        const std::size_t run = caption.find("  ", at);
+        lines.emplace_back(caption.substr(at, run == std::string_view::npos ? std::string_view::npos : run - at));
+        if (run == std::string_view::npos) break;
+        at = caption.find_first_not_of(' ', run);
+        if (at == std::string_view::npos) break;
+    }
+    return lines;
+}
 
 std::span<const ButtonDesign> Buttons() { return kButtons; }
 std::span<const LabelDesign> Labels() { return kLabels; }

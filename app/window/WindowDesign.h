@@ -3,7 +3,11 @@
 // caption and place in twips (1/1440 inch) from the top-left corner of the
 // client area, and the command each button runs. A doubled ampersand in a
 // caption shows as one "&".
+#include <functional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/window/WindowLogic.h"
 
@@ -21,6 +25,14 @@ inline constexpr int kDesignHeight = 11535;
 inline constexpr double kWindowFontPoints = 8.25;
 inline constexpr int kPanePoints = 9;
 inline constexpr const char* kDesignFont = "MS Sans Serif";
+
+// The window font's size: the design's, or smaller in quarter points (not
+// below 6 points) until fits(points) holds. The fonts found in place of the
+// design's may be wider, and the fixed-width labels must hold their captions.
+double FittingPoints(const std::function<bool(double points)>& fits);
+// A label caption's lines: a run of blanks is where it wraps onto its next
+// line.
+std::vector<std::string> CaptionLines(std::string_view caption);
 
 struct ButtonDesign {
     const char* name;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -38,7 +37,10 @@ class ReturnPresses final : public QObject {
 // A label shows "&&" as it stands, where the caption means one "&"; a run
 // of blanks in a caption is where it wraps onto its next line.
 QStringList LabelLines(const char* caption) {
-    return QString(caption).replace("&&", "&").split(QRegularExpression("  +"));
+    QStringList lines;
+    for (const std::string& line : CaptionLines(caption))
+        lines.push_back(QString::fromStdString(line).replace("&&", "&"));
+    return lines;
 }
 
 }  // namespace
@@ -51,9 +53,7 @@ void frmKelvane::BuildControls() {
     std::vector<std::pair<QString, int>> mustFit;
     for (const LabelDesign& row : Labels())
         for (const QString& line : LabelLines(row.caption)) mustFit.emplace_back(line, Px(row.place.width));
-    QFont windowFont = font();
-    windowFont.setPointSizeF(kWindowFontPoints);
-    windowFont = FitFont(windowFont, mustFit);
+    QFont windowFont = FitFont(font(), mustFit);
     setFont(windowFont);
     const auto place = [this](QWidget& widget, const Place& p) {
         widget.setGeometry(Px(p.left), Px(p.top), Px(p.width), Px(p.height));

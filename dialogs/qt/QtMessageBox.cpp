@@ -28,14 +28,10 @@ QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), stat
 
 int QtMessageBoxService::Show(const MsgBoxRequest& request, bool& timedOut) {
     timedOut = false;
+    if (const std::optional<int> answered = UnattendedResult(request)) return *answered;
     const std::vector<int> results = ButtonResults(request.buttons);
     const std::vector<std::string> captions = ShownCaptions(request);
     const std::size_t defaultIndex = (request.options >> 8) & 3;
-    if (Unattended()) {
-        const std::size_t chosen = UnattendedChoice(captions, defaultIndex);
-        TellUnattended(request.title, request.prompt, captions[chosen]);
-        return results[chosen];
-    }
     QMessageBox box(IconOf(request.options), Latin1(request.title), Latin1(request.prompt), QMessageBox::NoButton,
                     static_cast<QWidget*>(request.owner));
     // Texts are shown as written: no markup, blanks kept.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/Unattended.h"
 #include "platform/win32/Utf16.h"
 
 namespace dialogs {
@@ -46,8 +47,11 @@ void CALLBACK MsgBoxTimerProc(HWND, UINT, UINT_PTR, DWORD) {
 }  // namespace
 
 int Win32MessageBoxService::Show(const MsgBoxRequest& request, bool& timedOut) {
+    timedOut = false;
+    if (const std::optional<int> answered = UnattendedResult(request)) return *answered;
     state = BoxState{};
     state.title = platform::win32::Wide(request.title);
+    // The caller's captions; the system's own buttons keep theirs.
     for (const std::string& caption : request.captions) state.captions.push_back(platform::win32::Wide(caption));
     state.results = ButtonResults(request.buttons);
     state.hook = SetWindowsHookExW(WH_CBT, MsgBoxHookProc, nullptr, GetCurrentThreadId());

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-namespace platform::win32 {
+namespace dialogs {
 
 void ShowPlainMessage(HWND owner, std::string_view utf8Message);
 
-}  // namespace platform::win32
+}  // namespace dialogs

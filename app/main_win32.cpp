@@ -1,0 +1,54 @@
+// kelvane.exe: the window on Windows. The command line names one C3D file to
+// open (the whole of it is the path).
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "app/window/StartupActions.h"
+#include "app/window/win32/MainWindow.h"
+#include "dialogs/Unattended.h"
+#include "dialogs/win32/PlainMessage.h"
+#include "platform/ProgramIo.h"
+#include "startup/modAllPurpose.h"
+
+namespace {
+
+constexpr UINT kRunStartupActions = WM_APP + 1;
+
+// Runs before the window exists; false ends the program at once.
+bool Form_Initialize(const std::vector<std::string>& arguments) {
+    return startup::CheckDependencies([](std::string_view message) { dialogs::ShowPlainMessage(nullptr, message); },
+                                      arguments);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
+    const std::vector<std::string> arguments = platform::ProgramArguments(0, nullptr);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    const app::StartupActions actions = app::StartupActions::FromEnvironment();
+    dialogs::SetUnattendedAnswer(actions.UnattendedAnswer());
+    if (!Form_Initialize(arguments)) return 0;
+
+    app::win32::MainWindow window;
+    window.Form_Load(arguments);
+    PostMessageW(nullptr, kRunStartupActions, 0, 0);
+    bool actionsDone = true;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.hwnd == nullptr && message.message == kRunStartupActions) {
+            actionsDone = actions.Run(window);
+            continue;
+        }
+        if (window.Handle() && IsDialogMessageW(window.Handle(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return actionsDone ? static_cast<int>(message.wParam) : 1;
+}

@@ -1,0 +1,324 @@
+#include "app/window/win32/MainWindow.h"
+
+#include <commctrl.h>
+
+#include <cmath>
+
+#include "dialogs/win32/PlainMessage.h"
+#include "dialogs/win32/Win32OpenFileDialog.h"
+#include "platform/win32/TreeView.h"
+#include "platform/win32/Utf16.h"
+
+namespace app::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"KelvaneMainWindow";
+constexpr int kFirstButtonId = 100;
+constexpr int kFirstBoxId = 200;
+constexpr int kCheckId = 300;
+constexpr int kTreeId = 301;
+constexpr int kPaneId = 302;
+constexpr COLORREF kLineColour = RGB(0, 128, 128);
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+HFONT DesignFont(double points, int dpi, bool bold) {
+    const int height = -static_cast<int>(std::lround(points * dpi / 72));
+    return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                       platform::win32::Wide(kDesignFont).c_str());
+}
+
+void RegisterWindowClass(WNDPROC proc) {
+    static const bool registered = [proc] {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof c;
+        c.lpfnWndProc = proc;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        c.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+        c.lpszClassName = kClassName;
+        return RegisterClassExW(&c) != 0;
+    }();
+    (void)registered;
+}
+
+std::string WindowTextA(HWND control) {
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : logic_(*this) {
+    RegisterWindowClass(Proc);
+    HDC screen = GetDC(nullptr);
+    dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    // Every line of every label on one line in its label's width.
+    HDC dc = GetDC(nullptr);
+    const double points = FittingPoints([&](double candidate) {
+        HFONT font = DesignFont(candidate, dpi_, false);
+        HGDIOBJ old = SelectObject(dc, font);
+        bool fits = true;
+        for (const LabelDesign& label : Labels()) {
+            for (std::string line : CaptionLines(label.caption)) {
+                for (std::size_t at = line.find("&&"); at != std::string::npos; at = line.find("&&", at + 1))
+                    line.erase(at, 1);
+                const std::wstring shown = platform::win32::Wide(line);
+                SIZE size{};
+                GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+                fits = fits && size.cx <= Px(label.place.width);
+            }
+        }
+        SelectObject(dc, old);
+        DeleteObject(font);
+        return fits;
+    });
+    ReleaseDC(nullptr, dc);
+    font_ = DesignFont(points, dpi_, false);
+    boldFont_ = DesignFont(points, dpi_, true);
+    RECT outer{0, 0, Px(kDesignWidth), Px(kDesignHeight)};
+    AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
+    CreateWindowExW(0, kClassName, platform::win32::Wide(kDesignCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    BuildControls();
+}
+
+MainWindow::~MainWindow() {
+    pane_.reset();
+    if (window_) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    DeleteObject(font_);
+    DeleteObject(boldFont_);
+}
+
+int MainWindow::Px(int twips) const {
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / kTwipsPerInch));
+}
+
+RECT MainWindow::Px(const Place& p) const {
+    return RECT{Px(p.left), Px(p.top), Px(p.left) + Px(p.width), Px(p.top) + Px(p.height)};
+}
+
+void MainWindow::BuildControls() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto make = [&](const wchar_t* kind, const std::string& name, const std::string& caption, DWORD style,
+                          DWORD exStyle, const Place& place, int id, HFONT font) {
+        const RECT r = Px(place);
+        HWND control = CreateWindowExW(exStyle, kind, platform::win32::Wide(caption).c_str(),
+                                       WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                       window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (!name.empty()) named_.emplace_back(name, control);
+        return control;
+    };
+    for (const LabelDesign& label : Labels()) {
+        std::string lines;
+        for (const std::string& line : CaptionLines(label.caption)) lines += (lines.empty() ? "" : "\r\n") + line;
+        make(L"STATIC", "Label1_" + std::to_string(label.index), lines,
+             label.index == kTreeLabelIndex ? SS_LEFT : SS_RIGHT, 0, label.place, -1, font_);
+    }
+
+    tre_ = platform::win32::CreateTreeView(window_, kTreeId, Px(kTreePlace));
+    SendMessageW(tre_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    named_.emplace_back("tre", tre_);
+
+    int id = kFirstButtonId;
+    for (const ButtonDesign& button : Buttons())
+        make(L"BUTTON", button.name, button.caption, WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0, button.place, id++,
+             font_);
+    chkOut_ = make(L"BUTTON", "chkOut", kCheckCaption, WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE, 0, kCheckPlace,
+                   kCheckId, font_);
+    SendMessageW(chkOut_, BM_SETCHECK, logic_.WriteToFile() ? BST_CHECKED : BST_UNCHECKED, 0);
+    id = kFirstBoxId;
+    for (const BoxDesign& box : Boxes())
+        nameBoxes_[static_cast<int>(box.box)] =
+            make(L"EDIT", box.name, "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, box.place, id++, font_);
+    make(L"STATIC", "Label2", kCredit, SS_CENTER | SS_CENTERIMAGE, 0, kCreditPlace, -1, boldFont_);
+
+    pane_ = std::make_unique<platform::win32::ReportPane>(window_, kPaneId, Px(kPanePlace), kPanePoints);
+    named_.emplace_back("txt", pane_->Handle());
+}
+
+HWND MainWindow::Control(const std::string& name) const {
+    for (const auto& [controlName, control] : named_)
+        if (controlName == name) return control;
+    return nullptr;
+}
+
+bool MainWindow::Click(const std::string& name) {
+    for (const ButtonDesign& button : Buttons()) {
+        if (name != button.name) continue;
+        SendMessageW(Control(name), BM_CLICK, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::Form_Load(const std::vector<std::string>& arguments) {
+    RECT client, pane, tree;
+    GetClientRect(window_, &client);
+    GetWindowRect(pane_->Handle(), &pane);
+    GetWindowRect(tre_, &tree);
+    initialClient_ = {client.right, client.bottom};
+    initialPane_ = {pane.right - pane.left, pane.bottom - pane.top};
+    initialTreeHeight_ = tree.bottom - tree.top;
+
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(window_, SW_SHOW);
+    UpdateWindow(window_);
+    SetFocus(tre_);
+    logic_.Form_Load(arguments);
+}
+
+void MainWindow::Form_Resize() {
+    if (initialClient_.cx == 0) return;  // the design sizes are not recorded yet
+    RECT client;
+    GetClientRect(window_, &client);
+    // A size that would be negative is refused; that control keeps its size.
+    RECT pane, tree;
+    GetWindowRect(pane_->Handle(), &pane);
+    GetWindowRect(tre_, &tree);
+    const int paneWidth = client.right - initialClient_.cx + initialPane_.cx;
+    const int paneHeight = client.bottom - initialClient_.cy + initialPane_.cy;
+    const int treeHeight = client.bottom - initialClient_.cy + initialTreeHeight_;
+    const UINT keep = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(pane_->Handle(), nullptr, 0, 0, paneWidth >= 0 ? paneWidth : pane.right - pane.left,
+                 paneHeight >= 0 ? paneHeight : pane.bottom - pane.top, keep);
+    if (treeHeight >= 0) SetWindowPos(tre_, nullptr, 0, 0, tree.right - tree.left, treeHeight, keep);
+}
+
+LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->window_ = window;
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: {
+            const int id = LOWORD(wParam);
+            if (HIWORD(wParam) != BN_CLICKED) break;
+            if (id == kCheckId) {
+                logic_.SetWriteToFile(SendMessageW(chkOut_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+                return 0;
+            }
+            const auto buttons = Buttons();
+            if (id >= kFirstButtonId && id < kFirstButtonId + static_cast<int>(buttons.size())) {
+                (logic_.*buttons[static_cast<std::size_t>(id - kFirstButtonId)].command)();
+                return 0;
+            }
+            break;
+        }
+        case WM_NOTIFY: {
+            const auto* note = reinterpret_cast<const NMHDR*>(lParam);
+            if (note->hwndFrom == tre_ &&
+                (note->code == NM_CLICK || note->code == NM_DBLCLK || note->code == NM_RCLICK))
+                OnTreeClick(note->code == NM_DBLCLK);
+            break;
+        }
+        case WM_PAINT: PaintLines(); return 0;
+        case WM_SIZE: Form_Resize(); return 0;
+        case WM_CLOSE: Close(); return 0;
+        case WM_DESTROY:
+            logic_.Form_Unload();
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            break;
+        default: break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void MainWindow::OnTreeClick(bool doubleClick) {
+    // The click arrives before the tree moves its selection: select the node
+    // under the mouse first, so that the logic reads the clicked node. A
+    // click on blank space keeps the selection.
+    TVHITTESTINFO hit{};
+    const DWORD at = GetMessagePos();
+    hit.pt = {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    ScreenToClient(tre_, &hit.pt);
+    if (TreeView_HitTest(tre_, &hit) && (hit.flags & TVHT_ONITEM)) TreeView_SelectItem(tre_, hit.hItem);
+    if (doubleClick)
+        logic_.tre_DblClick();
+    else
+        logic_.tre_Click();
+}
+
+void MainWindow::PaintLines() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    HBRUSH brush = CreateSolidBrush(kLineColour);
+    for (const LineDesign& line : Lines()) {
+        const int y = Px(line.y) - kLinePixels / 2;
+        const RECT r{Px(kLineLeft), y, Px(kLineRight), y + kLinePixels};
+        FillRect(dc, &r, brush);
+    }
+    DeleteObject(brush);
+    EndPaint(window_, &paint);
+}
+
+void MainWindow::ClearPane() {
+    pane_->Clear();
+    UpdateWindow(pane_->Handle());
+}
+
+void MainWindow::SetPaneText(std::string_view bytes) { pane_->SetText(bytes); }
+void MainWindow::AppendToPane(std::string_view bytes) { pane_->Append(bytes); }
+
+void MainWindow::ClearTree() { platform::win32::ClearTree(tre_); }
+
+void MainWindow::FillTree(const ParamOutline& outline) {
+    for (const OutlineGroup& group : outline) {
+        HTREEITEM groupNode = platform::win32::AddNode(tre_, TVI_ROOT, group.Record.Name);
+        for (const OutlineParameter& parameter : group.Parameters) {
+            HTREEITEM paramNode = platform::win32::AddNode(tre_, groupNode, parameter.Name);
+            for (const std::string& label : parameter.Labels) platform::win32::AddNode(tre_, paramNode, label);
+        }
+    }
+}
+
+std::vector<std::string> MainWindow::SelectedNodePath() const { return platform::win32::SelectedPath(tre_); }
+
+std::string MainWindow::BoxText(NameBox box) const { return WindowTextA(nameBoxes_[static_cast<int>(box)]); }
+
+void MainWindow::SetBoxText(NameBox box, const std::string& text) {
+    SetWindowTextA(nameBoxes_[static_cast<int>(box)], text.c_str());
+}
+
+void MainWindow::ShowMessage(const std::string& message) { dialogs::ShowPlainMessage(window_, message); }
+
+void MainWindow::SetCaption(const std::string& caption) {
+    SetWindowTextW(window_, platform::win32::Wide(caption).c_str());
+}
+
+std::optional<std::string> MainWindow::AskForFile(const dialogs::OpenFileRequest& request) {
+    dialogs::ShowOpenFileDialog(window_, request.filter, request.initialFolder, request.flags, request.title);
+    if (!dialogs::gbOpenFileOK) return std::nullopt;
+    return dialogs::gsOpenFileSpec;
+}
+
+void MainWindow::Close() {
+    if (window_) DestroyWindow(window_);
+}
+
+}  // namespace app::win32

@@ -1,0 +1,48 @@
+// The start-up settings carried out on the Win32 window.
+#include <cstdio>
+
+#include "app/window/StartupActions.h"
+#include "app/window/win32/MainWindow.h"
+#include "platform/win32/Screenshot.h"
+
+namespace app {
+
+namespace {
+
+// Lets the window system show what was painted: Wine hands the pixels to the
+// X server in its own time.
+void LetPaintsSettle(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(50);
+    }
+}
+
+}  // namespace
+
+bool StartupActions::Run(win32::MainWindow& window) const {
+    bool ok = true;
+    for (const auto& [name, text] : boxes)
+        if (HWND box = window.Control(name)) SetWindowTextA(box, text.c_str());
+    if (!click.empty() && !window.Click(click)) {
+        std::fprintf(stderr, "KELVANE_CLICK: the window has no button named %s\n", click.c_str());
+        ok = false;
+    }
+    if (!screenshot.empty() && window.Handle()) {
+        LetPaintsSettle(window.Handle());
+        if (!platform::win32::SaveWindowPicture(window.Handle(), screenshot)) {
+            std::fprintf(stderr, "KELVANE_SCREENSHOT: could not save %s\n", screenshot.c_str());
+            ok = false;
+        }
+    }
+    if (quitAfterLoad) window.Logic().cmdExit_Click();
+    return ok;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#!/bin/sh
+# WindowUnderWine.sh KELVANE_EXE KELVANE_CLI_EXE TRIAL WORK: starts the Win32
+# window under Wine on a virtual display with the trial on its command line,
+# clicks "Show Strike/Off Events" and takes a picture of the window. The
+# desktop output file must hold the command line's bytes for the same report,
+# and the picture must be a PNG of the window's size.
+#
+# Wine's desktop folder is decided when a prefix is made: the test makes its
+# own under WORK, with a home of its own, so it never writes on a real desktop.
+set -e
+exe="$1" cli="$2" trial="$3" work="$4"
+mkdir -p "$work/home/Desktop" "$work/program"
+# Without Mono and Gecko Wine asks no question while it makes the prefix.
+export HOME="$work/home" WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cp "$exe" "$work/program/kelvane.exe"
+# The marker beside the program keeps the start-up self-configuration out.
+: > "$work/program/kelvane.exe.manifest1"
+cp "$trial" "$work/program/walk.c3d"
+# A new prefix is made without a display; its processes must end before the
+# window starts on one.
+if [ ! -d "$WINEPREFIX" ]; then
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+fi
+desktop="$(ls -d "$WINEPREFIX"/drive_c/users/*/Desktop | grep -v /Public/ | head -n 1)"
+rm -f "$desktop/Kelvane_Output.txt" "$work/window.png"
+
+KELVANE_CLICK=cmdShowStrikeOffEvents KELVANE_SCREENSHOT="$work/window.png" KELVANE_QUIT_AFTER_LOAD=1 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" wine "$work/program/kelvane.exe" "$work/program/walk.c3d" \
+  > "$work/window.err" 2>&1 || { echo "kelvane.exe ended with status $?"; cat "$work/window.err"; exit 1; }
+
+wine "$cli" events "$work/program/walk.c3d" > "$work/cli.out"
+[ -s "$work/cli.out" ] || { echo "the command line wrote nothing"; exit 1; }
+cmp "$desktop/Kelvane_Output.txt" "$work/cli.out" || { echo "the desktop output file differs from the command line"; exit 1; }
+
+signature="$(od -An -tx1 -N8 "$work/window.png" | tr -d ' \n')"
+[ "$signature" = "89504e470d0a1a0a" ] || { echo "window.png is no PNG"; exit 1; }
+# Width and height from the header chunk: at least the client area's design size at 96 dpi.
+width=$(( $(od -An -tu1 -j16 -N4 "$work/window.png" | awk '{print ($1*16777216)+($2*65536)+($3*256)+$4}') ))
+height=$(( $(od -An -tu1 -j20 -N4 "$work/window.png" | awk '{print ($1*16777216)+($2*65536)+($3*256)+$4}') ))
+[ "$width" -ge 957 ] && [ "$height" -ge 769 ] || { echo "window.png is ${width}x${height}"; exit 1; }
+echo "window.png: ${width}x${height}, desktop output: $(wc -c < "$desktop/Kelvane_Output.txt") bytes"
