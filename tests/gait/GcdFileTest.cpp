@@ -414,10 +414,13 @@ TEST(GcdFiles, WhatStandsAtAGcdNameIsReplacedOnlyWhenSafe) {
         EXPECT_EQ(run.NotWritten, k.written ? 0 : 1) << k.name;
         EXPECT_FALSE(fs::is_symlink(fs::symlink_status(gcd))) << k.name;
         EXPECT_EQ(testsupport::ReadFileBytes(gcd) == "old", !k.written) << k.name;
-        if (mode) EXPECT_EQ(fs::status(gcd).permissions(), *mode) << k.name;
+        if (mode) {
+            EXPECT_EQ(fs::status(gcd).permissions(), *mode) << k.name;
+        }
         EXPECT_FALSE(fs::exists(t.opened.dir.Path() / "gone")) << k.name;
-        if (fs::exists(t.opened.dir.Path() / "target.txt"))
+        if (fs::exists(t.opened.dir.Path() / "target.txt")) {
             EXPECT_EQ(testsupport::ReadFileBytes((t.opened.dir.Path() / "target.txt").string()), "kept") << k.name;
+        }
         for (const auto& entry : fs::directory_iterator(t.opened.dir.Path()))
             EXPECT_EQ(entry.path().filename().string().find(".kelvane-"), std::string::npos) << k.name;
     }
