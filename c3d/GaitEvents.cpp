@@ -189,7 +189,7 @@ void modKelvane::BuildFrameEventList() {
         // named is left at 0, which tags no frame.
         FrameEventTag tag{0, e.Side, e.Type};
         if (std::isfinite(q) && std::fabs(q) < 1e9f)
-            tag.Frame = static_cast<int32_t>(RoundHalfEven(q) + 1 - h.FirstPointFrameNumber + 1);
+            tag.Frame = static_cast<int32_t>(RoundHalfEven(static_cast<double>(q)) + 1 - h.FirstPointFrameNumber + 1);
         state_.FrameEvents.Push(tag);
     }
 }

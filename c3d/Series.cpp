@@ -38,7 +38,7 @@ DataLayout LayoutOf(const C3dHeader& h) {
     d.frameLength = 4 * d.width * h.PointLabelCount + d.width * analogValues;
     d.sampleStep = RoundHalfEven(static_cast<double>(h.AnalogChannelsCount) * static_cast<double>(d.width));
     d.secondsPerFrame = 1.0 / static_cast<double>(h.PointFrameRate);
-    d.walkStart = h.WalkStartTime;
+    d.walkStart = static_cast<double>(h.WalkStartTime);
     return d;
 }
 
@@ -127,7 +127,7 @@ int modKelvane::FindPointLabel(std::string_view label) const {
 }
 
 int modKelvane::FindAnalogLabel(std::string_view label) const {
-    return FindLabel(state_.AnalogLabels, RoundHalfEven(state_.Header.AnalogChannelsCount), label);
+    return FindLabel(state_.AnalogLabels, RoundHalfEven(static_cast<double>(state_.Header.AnalogChannelsCount)), label);
 }
 
 PointSample modKelvane::ReadPointFrame(int64_t position) const {

@@ -66,7 +66,7 @@ OpenResult modKelvane::TrialSetupStage() {
 
     state_.AnalogLabels.Clear();
     if (h.AnalogChannelsCount != 0) {
-        const long long n = RoundHalfEven(h.AnalogChannelsCount);
+        const long long n = RoundHalfEven(static_cast<double>(h.AnalogChannelsCount));
         if (n > 0) {
             state_.AnalogLabels = OneBased<std::string>(static_cast<std::size_t>(n));
             const GroupAndParam labels = FindParameter("ANALOG", "LABELS");
@@ -80,7 +80,7 @@ OpenResult modKelvane::TrialSetupStage() {
     const double secondsPerFrame = 1.0 / static_cast<double>(h.PointFrameRate);
     h.TimeBetweenFrames = static_cast<float>(secondsPerFrame);
     h.ElapsedTimeOfWalk = static_cast<float>(secondsPerFrame * (h.PointFrameCount - 1));
-    const double step = h.TimeBetweenFrames;
+    const auto step = static_cast<double>(h.TimeBetweenFrames);
     h.WalkStartTime =
         static_cast<float>(static_cast<double>(static_cast<float>(int32_t{h.FirstPointFrameNumber} - 1)) * step);
     h.WalkEndTime =

@@ -52,7 +52,9 @@ constexpr GcdCurveRow kCurveTable[] = {
     {"AnklePower", "", {"", "", "AnklePower"}, 1.0f},
 };
 
-std::string ValueText(float value) { return text::PatternText(value, kValuePattern, kGcdDecimalSeparator); }
+std::string ValueText(float value) {
+    return text::PatternText(static_cast<double>(value), kValuePattern, kGcdDecimalSeparator);
+}
 
 // Nothing half-written is ever left under the file's name.
 GcdWriteResult PutFileInPlace(const std::string& fileName, const std::string& bytes) {

@@ -8,7 +8,7 @@ namespace gait {
 namespace {
 
 // The single nearest 1.005: stride and step lengths are scaled by it.
-constexpr double kLengthFactor = 1.005f;
+constexpr auto kLengthFactor = static_cast<double>(1.005f);
 constexpr float kNearZeroMoment = 0.0001f;
 constexpr int kMostNearZeroMoments = 10;
 
@@ -17,7 +17,7 @@ double Between(float from, float to) { return static_cast<double>(to) - static_c
 float Pct(double part, float strideTime) { return static_cast<float>(part / static_cast<double>(strideTime) * 100.0); }
 float Distance(float from, float to) { return static_cast<float>(std::fabs(Between(from, to))); }
 float Length(float dx, float dy) {
-    const double x = dx, y = dy;
+    const auto x = static_cast<double>(dx), y = static_cast<double>(dy);
     return static_cast<float>(std::sqrt(x * x + y * y) * kLengthFactor);
 }
 

@@ -4,6 +4,14 @@
 
 namespace gait {
 
+namespace {
+
+// A single as a double, exactly; and a double rounded to the nearest single.
+double Wide(float value) { return static_cast<double>(value); }
+double RoundedToSingle(double value) { return Wide(static_cast<float>(value)); }
+
+}  // namespace
+
 SplineCurve BuildSpline(const c3d::PointSeries& series, int n, int component) {
     SplineCurve curve;
     const int count = std::clamp(n, 0, series.Count());
@@ -29,20 +37,16 @@ c3d::OneBased<float> SplineSecondDerivatives(const c3d::OneBased<float>& times, 
     u(1) = 0.0f;
     // Each step works in double on the stored singles and rounds its result to single.
     for (int i = 2; i <= n - 1; ++i) {
-        const double t0 = T(i - 1), t1 = T(i), t2 = T(i + 1);
-        const double v0 = V(i - 1), v1 = V(i), v2 = V(i + 1);
-        const double y2Before = y2(i - 1), uBefore = u(i - 1);
-        const double sig = static_cast<float>((t1 - t0) / (t2 - t0));
-        const double p = static_cast<float>(sig * y2Before + 2.0);
+        const double t0 = Wide(T(i - 1)), t1 = Wide(T(i)), t2 = Wide(T(i + 1));
+        const double v0 = Wide(V(i - 1)), v1 = Wide(V(i)), v2 = Wide(V(i + 1));
+        const double sig = RoundedToSingle((t1 - t0) / (t2 - t0));
+        const double p = RoundedToSingle(sig * Wide(y2(i - 1)) + 2.0);
         y2(i) = static_cast<float>((sig - 1.0) / p);
-        const double slopes = static_cast<float>((v2 - v1) / (t2 - t1) - (v1 - v0) / (t1 - t0));
-        u(i) = static_cast<float>((6.0 * slopes / (t2 - t0) - sig * uBefore) / p);
+        const double slopes = RoundedToSingle((v2 - v1) / (t2 - t1) - (v1 - v0) / (t1 - t0));
+        u(i) = static_cast<float>((6.0 * slopes / (t2 - t0) - sig * Wide(u(i - 1))) / p);
     }
     y2(n) = 0.0f;
-    for (int k = n - 1; k >= 1; --k) {
-        const double y2Here = y2(k), y2After = y2(k + 1), uHere = u(k);
-        y2(k) = static_cast<float>(y2Here * y2After + uHere);
-    }
+    for (int k = n - 1; k >= 1; --k) y2(k) = static_cast<float>(Wide(y2(k)) * Wide(y2(k + 1)) + Wide(u(k)));
     return y2;
 }
 
@@ -56,16 +60,15 @@ float SplineInterpolate(float x, const c3d::OneBased<float>& times, const c3d::O
     const int klo = std::max(1, static_cast<int>(atOrBelow));
     const int khi = klo + 1;
     // Double arithmetic on the stored singles; h, a and b are rounded to single.
-    const double tLo = times(klo), tHi = times(khi), at = x;
-    const float h = static_cast<float>(tHi - tLo);
-    if (h == 0.0f) return values(klo);
-    const double dh = h;
-    const double da = static_cast<float>((tHi - at) / dh);
-    const double db = static_cast<float>((at - tLo) / dh);
-    const double yLo = values(klo), yHi = values(khi);
-    const double y2Lo = secondDerivatives(klo), y2Hi = secondDerivatives(khi);
-    const double bend = ((da * da * da - da) * y2Lo + (db * db * db - db) * y2Hi) * (dh * dh) / 6.0;
-    return static_cast<float>(da * yLo + db * yHi + bend);
+    const double tLo = Wide(times(klo)), tHi = Wide(times(khi)), at = Wide(x);
+    const double h = RoundedToSingle(tHi - tLo);
+    if (h == 0.0) return values(klo);
+    const double a = RoundedToSingle((tHi - at) / h);
+    const double b = RoundedToSingle((at - tLo) / h);
+    const double bend =
+        ((a * a * a - a) * Wide(secondDerivatives(klo)) + (b * b * b - b) * Wide(secondDerivatives(khi))) * (h * h) /
+        6.0;
+    return static_cast<float>(a * Wide(values(klo)) + b * Wide(values(khi)) + bend);
 }
 
 float SplineValueAt(float x, const SplineCurve& curve) {

@@ -1,12 +1,25 @@
 #pragma once
 // Whole-file writes that never leave a half-written file under the target's
-// name: the bytes go to a temporary file in the target's folder, which is then
-// renamed to the target. On any failure the temporary file is removed.
+// name: the bytes go to a temporary file in the target's folder, which then
+// takes the target's name. On any failure the temporary file is removed.
+// Where the system can, the temporary file has no name at all until it is
+// complete, so a process that dies while writing leaves nothing behind.
+//
+// A replaced file keeps its permission bits (and its owner where the system
+// allows); a read-only file is never replaced; a symbolic link at the target
+// is itself replaced, never the file it points to.
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// An existing entry, not a symbolic link, without any permission to write it
+// (on Windows: the read-only attribute), whoever asks.
+bool IsReadOnlyFile(const std::string& path);
+// The reason a write gives for such a target.
+inline constexpr std::string_view kReadOnlyReason = "the file is read-only";
 
 // When replace is false an existing target is kept and false returned, even
 // when it appears while the bytes are being written. On failure, reason (when

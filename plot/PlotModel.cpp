@@ -22,6 +22,33 @@ std::optional<std::string> TextParameter(const c3d::modKelvane& trial, std::stri
     return std::string(*value);
 }
 
+// A numeric parameter's i-th value, stored as an integer or as a real.
+std::optional<double> NumberParameter(const c3d::modKelvane& trial, std::string_view group, std::string_view name,
+                                      int i) {
+    const c3d::GroupAndParam found = trial.FindParameter(group, name);
+    if (!found.Found()) return std::nullopt;
+    if (const int16_t* value = found.Param.IntAt(i)) return *value;
+    if (const float* value = found.Param.RealAt(i)) return *value;
+    return std::nullopt;
+}
+
+// What turns a channel's stored values into its units: (stored - OFFSET) x
+// SCALE x GEN_SCALE, with 0, 1 and 1 where the file gives none. Files of reals
+// store the converter's values too, so the rule is the same for both.
+struct AnalogScaling {
+    double Offset = 0;
+    double Factor = 1;
+    bool Given = false;  // the file gives at least one of the three
+};
+
+AnalogScaling AnalogScalingOf(const c3d::modKelvane& trial, int channel) {
+    const std::optional<double> offset = NumberParameter(trial, "ANALOG", "OFFSET", channel);
+    const std::optional<double> scale = NumberParameter(trial, "ANALOG", "SCALE", channel);
+    const std::optional<double> general = NumberParameter(trial, "ANALOG", "GEN_SCALE", 1);
+    return {offset.value_or(0.0), scale.value_or(1.0) * general.value_or(1.0),
+            offset.has_value() || scale.has_value() || general.has_value()};
+}
+
 bool ListHolds(const c3d::modKelvane& trial, std::string_view name, const std::string& key) {
     const c3d::GroupAndParam found = trial.FindParameter("POINT", name);
     if (!found.Found()) return false;
@@ -157,12 +184,15 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
     } else if (const int channel = trial.FindAnalogLabel(label); channel != 0) {
         const c3d::AnalogSeries series = trial.GetAnalogSeries(channel);
         if (series.Empty()) return model;
+        const AnalogScaling scaling = AnalogScalingOf(trial, channel);
         model.Unit = AnalogUnit(trial, channel);
+        if (model.Unit.empty() && !scaling.Given) model.Unit = "raw values";
         const int perFrame = std::max(1, static_cast<int>(h.AnalogSamplesPerChannel));
         TimeCurve curve{model.Title, series(1).Time, frameStep / perFrame, {}};
         curve.Values.reserve(series.Items().size() * static_cast<std::size_t>(perFrame));
         for (const c3d::AnalogSample& s : series)
-            curve.Values.insert(curve.Values.end(), s.Values.begin(), s.Values.end());
+            for (const float stored : s.Values)
+                curve.Values.push_back(static_cast<float>((stored - scaling.Offset) * scaling.Factor));
         model.Panels.push_back(std::move(curve));
     } else {
         return model;

@@ -31,8 +31,9 @@ struct EventMark {
 
 struct TimeSeriesModel {
     std::string Title;
-    std::string Unit;  // "" when the file names none
-    std::vector<TimeCurve> Panels;
+    // "" when the file names none; "raw values" for a channel drawn as stored
+    std::string Unit;
+    std::vector<TimeCurve> Panels;  // analog channels in their units, not as stored
     std::vector<EventMark> Events;  // the valid strides' events
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/AtomicFile.h"
 #include "text/NumberText.h"
 
 namespace app {
@@ -98,6 +99,12 @@ GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService&
     GcdRunResult run;
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
         const std::string fileName = calcs.StrideGcdFileName(i);
+        // Never replaced, so not asked about.
+        if (platform::IsReadOnlyFile(fileName)) {
+            ++run.NotWritten;
+            pane.WriteLine("Not written: " + fileName + " (" + std::string(platform::kReadOnlyReason) + ")");
+            continue;
+        }
         if (AskOverwrite(boxes, owner, fileName, yesToAll) == Overwrite::Cancel) {
             pane.WriteLine("Cancelled.");
             run.Cancelled = true;

@@ -1,10 +1,12 @@
 #include "tests/fuzz/FuzzOneInput.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,24 +27,34 @@ namespace {
 
 using c3d::ParamRecord;
 
-// The input as a file that never touches the disk, named through its descriptor.
-class MemoryFile {
+// The input as a file of its own folder, where the GCD files of its strides
+// go too; the folder lives as long as the process.
+class InputFile {
   public:
-    MemoryFile(const uint8_t* data, std::size_t size) : fd_(::memfd_create("c3d-input", MFD_CLOEXEC)) {
-        Require(fd_ >= 0, "a memory file can be made");
-        for (std::size_t done = 0; done < size;) {
-            const ssize_t n = ::write(fd_, data + done, size - done);
-            Require(n > 0, "the input can be written to the memory file");
-            done += static_cast<std::size_t>(n);
-        }
+    InputFile(const uint8_t* data, std::size_t size) {
+        std::ofstream file(Path(), std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        Require(file.flush().good(), "the input can be written to its file");
     }
-    ~MemoryFile() { ::close(fd_); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-    std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+    static const std::filesystem::path& Folder() {
+        static const Owned folder;
+        return folder.path;
+    }
+    static std::string Path() { return (Folder() / "trial.c3d").string(); }
 
   private:
-    int fd_;
+    struct Owned {
+        std::filesystem::path path;
+        Owned() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-fuzz-XXXXXX").string();
+            Require(::mkdtemp(pattern.data()) != nullptr, "a folder for the input can be made");
+            path = pattern;
+        }
+        ~Owned() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
 };
 
 void CheckReport(const text::StringSink& sink) {
@@ -184,6 +196,39 @@ void CheckLabelsAndSeries(const c3d::modKelvane& trial) {
     }
 }
 
+// Every line ended with CR LF: the header and single values, then 52 lines a section.
+bool IsWholeGcdFile(const std::string& bytes) {
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = bytes.find(text::kLineEnd, at)) != std::string::npos; at += 2) ++lines;
+    return bytes.ends_with(text::kLineEnd) && lines >= 29 && (lines - 29) % 52 == 0;
+}
+
+// The GCD command with "Yes to All" beside the input: a line for every stride,
+// every file it names whole, and nothing else left in the folder.
+void WriteGcdFilesOf(gait::clsGcdCalcs& calcs) {
+    constexpr int kMaxStrides = 16;
+    if (calcs.ValidStrideCount() == 0 || calcs.ValidStrideCount() > kMaxStrides) return;
+    dialogs::ScriptedMessageBox boxes({});
+    text::StringSink pane;
+    bool yesToAll = true;
+    const app::GcdRunResult run = app::WriteGcdFiles(calcs, boxes, nullptr, yesToAll, pane);
+    Require(!run.Cancelled && !run.FileChanged, "an unchanged trial runs through with Yes to All");
+    Require(run.Written + run.NotWritten == calcs.ValidStrideCount(), "a line for every stride");
+    CheckReport(pane);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(InputFile::Folder())) {
+        if (entry.path() == InputFile::Path()) continue;
+        Require(entry.path().extension() == ".gcd", "no temporary file is left");
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Require(IsWholeGcdFile(bytes), "a GCD file is whole");
+        std::filesystem::remove(entry.path());
+        ++files;
+    }
+    // Two strides of one side and number share a file.
+    Require(files <= run.Written && (files > 0) == (run.Written > 0), "the files written are there");
+}
+
 // Every report a user can ask for, on the names a gait lab types most.
 void RunReports(const c3d::modKelvane& trial) {
     using WholeTrialReport = void (*)(const c3d::modKelvane&, text::ReportSink&);
@@ -215,14 +260,15 @@ void RunReports(const c3d::modKelvane& trial) {
     for (const std::string& label : {std::string("LKneeAngles"), point})
         if (app::NormalizedCurvesRefusal(trial, label).empty())
             Run([&](text::ReportSink& out) { app::WriteNormalizedCurves(calcs, label, out); });
+    WriteGcdFilesOf(calcs);
 }
 
 }  // namespace
 
 void FuzzOneInput(const uint8_t* data, std::size_t size) {
-    const MemoryFile file(data, size);
+    const InputFile file(data, size);
     c3d::modKelvane trial;
-    const c3d::OpenResult code = trial.OpenC3dFile(file.Path());
+    const c3d::OpenResult code = trial.OpenC3dFile(InputFile::Path());
     Require(code >= c3d::kOpenOk && code <= c3d::kOpenNoFrameRate, "the open answers a known code");
     Require(trial.IsOpen() == (code == c3d::kOpenOk), "a failed open leaves no file open");
     if (code != c3d::kOpenOk) return;

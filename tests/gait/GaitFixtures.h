@@ -38,7 +38,8 @@ struct OpenedCalcs {
     OpenedTrial opened;
     gait::TrialSplines splines{opened.trial};
     gait::clsGcdCalcs calcs{splines};
-    explicit OpenedCalcs(const c3dwriter::C3dWriter& writer) : opened(writer) {}
+    explicit OpenedCalcs(const c3dwriter::C3dWriter& writer, const std::string& name = "walk.c3d")
+        : opened(writer, name) {}
 };
 
 }  // namespace testsupport

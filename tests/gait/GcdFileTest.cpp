@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "app/reports/GaitReports.h"
 #include "gait/clsGcdCalcs.h"
@@ -361,6 +363,79 @@ TEST(GcdFiles, ATrialThatChangesWhileReadGetsNoFileAndEndsTheRun) {
     EXPECT_EQ(pane.Text(), "");
     for (const auto& entry : std::filesystem::directory_iterator(t.opened.dir.Path()))
         EXPECT_EQ(entry.path().filename(), "walk.c3d");
+}
+
+TEST(GcdFiles, WhatStandsAtAGcdNameIsReplacedOnlyWhenSafe) {
+    namespace fs = std::filesystem;
+    using dialogs::kResultYes;
+    const struct {
+        const char* name;
+        void (*place)(const ThreeStrides& t, const fs::path& gcd);  // what stands at the first stride's name
+        bool asked;
+        bool written;
+    } cases[] = {
+        {"a read-only file stays, unasked, whoever runs",
+         [](const ThreeStrides&, const fs::path& gcd) {
+             std::ofstream(gcd) << "old";
+             fs::permissions(gcd, fs::perms::owner_read | fs::perms::group_read);
+         },
+         false, false},
+        {"a writable file is replaced and keeps its mode",
+         [](const ThreeStrides&, const fs::path& gcd) {
+             std::ofstream(gcd) << "old";
+             fs::permissions(gcd, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+         },
+         true, true},
+        {"a dangling link counts as a file; the link is replaced",
+         [](const ThreeStrides& t, const fs::path& gcd) { fs::create_symlink(t.opened.dir.Path() / "gone", gcd); },
+         true, true},
+        {"a link to a file is replaced, never its target",
+         [](const ThreeStrides& t, const fs::path& gcd) {
+             std::ofstream(t.opened.dir.Path() / "target.txt") << "kept";
+             fs::create_symlink(t.opened.dir.Path() / "target.txt", gcd);
+         },
+         true, true},
+    };
+    for (const auto& k : cases) {
+        ThreeStrides t;
+        const fs::path gcd = t.names[0];
+        k.place(t, gcd);
+        // A file keeps its mode; a link has none of its own.
+        std::optional<fs::perms> mode;
+        if (fs::is_regular_file(fs::symlink_status(gcd))) mode = fs::status(gcd).permissions();
+        dialogs::ScriptedMessageBox boxes({kResultYes});
+        text::StringSink pane;
+        bool yesToAll = false;
+        const app::GcdRunResult run = app::WriteGcdFiles(t.calcs, boxes, nullptr, yesToAll, pane);
+        EXPECT_EQ(boxes.Requests().size(), k.asked ? 1u : 0u) << k.name;
+        const std::string first =
+            k.written ? "Output: " + t.names[0] : "Not written: " + t.names[0] + " (the file is read-only)";
+        EXPECT_EQ(pane.Text(), CrLfLines({first, "Output: " + t.names[1], "Output: " + t.names[2], "Done."})) << k.name;
+        EXPECT_EQ(run.NotWritten, k.written ? 0 : 1) << k.name;
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(gcd))) << k.name;
+        EXPECT_EQ(testsupport::ReadFileBytes(gcd) == "old", !k.written) << k.name;
+        if (mode) {
+            EXPECT_EQ(fs::status(gcd).permissions(), *mode) << k.name;
+        }
+        EXPECT_FALSE(fs::exists(t.opened.dir.Path() / "gone")) << k.name;
+        if (fs::exists(t.opened.dir.Path() / "target.txt")) {
+            EXPECT_EQ(testsupport::ReadFileBytes((t.opened.dir.Path() / "target.txt").string()), "kept") << k.name;
+        }
+        for (const auto& entry : fs::directory_iterator(t.opened.dir.Path()))
+            EXPECT_EQ(entry.path().filename().string().find(".kelvane-"), std::string::npos) << k.name;
+    }
+}
+
+TEST(GcdFiles, ANameAsLongAsTheFolderAllowsIsWritten) {
+    // 243 + ".c3d" for the trial, 243 + "-L1.gcd" = 250 bytes for its first GCD file.
+    testsupport::OpenedCalcs t(GaitTrial({StillPoint("LKneeAngles", {1, 2, 3})}, kThreeStrides),
+                               std::string(243, 'w') + ".c3d");
+    dialogs::ScriptedMessageBox boxes({});
+    text::StringSink pane;
+    bool yesToAll = false;
+    const app::GcdRunResult run = app::WriteGcdFiles(t.calcs, boxes, nullptr, yesToAll, pane);
+    EXPECT_EQ(run.Written, 3) << pane.Text();
+    EXPECT_EQ(std::filesystem::path(t.calcs.StrideGcdFileName(1)).filename().string().size(), 250u);
 }
 
 }  // namespace

@@ -124,6 +124,40 @@ TEST(TimeSeriesPicture, LongChannelKeepsEachColumnsExtremes) {
     EXPECT_FALSE(drawnAt(model.Panels[0].TimeAt(spike) + 1.0, 90.0));
 }
 
+TEST(TimeSeriesPicture, AnalogChannelIsDrawnInItsUnits) {
+    // EMG2 stores 1, 11, ... 4091: with OFFSET 100, SCALE 0.5 and GEN_SCALE 3
+    // it is drawn from -148.5 to 5986.5 N, whether stored as integers or reals.
+    for (const float pointScale : {0.1f, -0.1f}) {
+        SCOPED_TRACE(pointScale);
+        c3dwriter::C3dWriter w = testsupport::AnalogTrial();
+        w.scale = pointScale;
+        w.RemoveParameter("POINT", "SCALE");
+        w.AddReals("POINT", "SCALE", {pointScale});
+        w.AddInts("ANALOG", "OFFSET", {0, 100, 0, 0});
+        w.AddReals("ANALOG", "SCALE", {0.25f, 0.5f, 2.0f, 4.0f});
+        w.AddReals("ANALOG", "GEN_SCALE", {3.0f});
+        w.AddStrings("ANALOG", "UNITS", {"V", "N", "V", "V"});
+        testsupport::OpenedTrial t(w);
+        const plot::TimeSeriesModel model = plot::BuildTimeSeries(t.trial, "EMG2");
+        ASSERT_EQ(model.Panels.size(), 1u);
+        const std::vector<float>& values = model.Panels[0].Values;
+        ASSERT_EQ(values.size(), 50u);
+        EXPECT_EQ(model.Unit, "N");
+        EXPECT_FLOAT_EQ(values.front(), -148.5f);
+        EXPECT_FLOAT_EQ(values.back(), 5986.5f);
+        std::vector<plot::PanelFrame> frames;
+        Draw([&](QPainter& p, const QRectF& a) { return plot::PaintTimeSeries(p, a, model); }, frames);
+        EXPECT_LE(frames[0].Y.Low, -148.5);
+        EXPECT_GE(frames[0].Y.High, 5986.5);
+    }
+    // Neither scaling nor units: the stored values, labelled as such.
+    testsupport::OpenedTrial t(testsupport::AnalogTrial());
+    const plot::TimeSeriesModel model = plot::BuildTimeSeries(t.trial, "EMG2");
+    ASSERT_EQ(model.Panels.size(), 1u);
+    EXPECT_EQ(model.Unit, "raw values");
+    EXPECT_FLOAT_EQ(model.Panels[0].Values.back(), 4091.0f);
+}
+
 TEST(PictureFiles, SvgHoldsOneLineOf51PointsPerStrideAndMean) {
     testsupport::OpenedCalcs t(testsupport::KnownCurveTrial());
     const plot::NormalizedModel model = plot::BuildNormalized(t.calcs, "LKneeAngles");
