@@ -56,8 +56,8 @@ std::string Ask(int buttons, int timeoutMs, int press, bool close = false) {
     buttonIds = dialogs::ButtonResults(buttons);
     SetTimer(nullptr, 0, 50, Answer);
     dialogs::Win32MessageBoxService box;
-    return dialogs::MsgBoxPlus(box, nullptr, buttons, "Writing GCD file", "The GCD file exists.", dialogs::kIconQuestion,
-                               "Yes", "Yes to All", "Cancel", timeoutMs);
+    return dialogs::MsgBoxPlus(box, nullptr, buttons, "Writing GCD file", "The GCD file exists.",
+                               dialogs::kIconQuestion, "Yes", "Yes to All", "Cancel", timeoutMs);
 }
 
 TEST(Win32MessageBox, ShowsTheCallersTitleAndCaptionsAndAnswersByButton) {
