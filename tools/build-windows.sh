@@ -22,5 +22,6 @@ dir="${1:-build-windows}"
 tools/build.sh "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKELVANE_GUI=OFF "$@"
 # The tests' Wine prefix, made once (its first start takes a while) before tests run side by side in it.
 if [ ! -f "$dir/wineprefix/system.reg" ]; then
-  WINEPREFIX="$(pwd)/$dir/wineprefix" WINEDEBUG=-all wineboot --init 2>/dev/null
+  # wineboot returns before the prefix is complete; the server ends when it is.
+  WINEPREFIX="$(pwd)/$dir/wineprefix" WINEDEBUG=-all sh -c 'wineboot --init && wineserver -w' 2>/dev/null
 fi
