@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "platform/AtomicFile.h"
+#include "platform/Utf8Path.h"
 
 namespace platform {
 
 bool IsReadOnlyFile(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
+    const fs::file_status status = fs::symlink_status(Utf8Path(path), error);
     if (error || !fs::exists(status) || fs::is_symlink(status)) return false;
     constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     return (status.permissions() & kWrite) == fs::perms::none;

@@ -20,3 +20,8 @@ fi
 dir="${1:-build-windows}"
 [ $# -gt 0 ] && shift
 tools/build.sh "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKELVANE_GUI=OFF "$@"
+# The tests' Wine prefix, made once (its first start takes a while) before tests run side by side in it.
+if [ ! -f "$dir/wineprefix/system.reg" ]; then
+  # wineboot returns before the prefix is complete; the server ends when it is.
+  WINEPREFIX="$(pwd)/$dir/wineprefix" WINEDEBUG=-all sh -c 'wineboot --init && wineserver -w' 2>/dev/null
+fi

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Checks the format, then builds and runs every test twice: a normal build (whose Debian package is then
-# installed, tried and removed again), then one under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Both builds treat warnings as errors.
+# Checks the format, then builds and runs every test three times: a normal build (whose Debian package is
+# then installed, tried and removed again), one under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# Windows build under Wine, whose command line must give the normal build's bytes. Every build treats warnings
+# as errors.
 set -e
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
@@ -15,3 +16,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
+tools/build-windows.sh build-windows -DKELVANE_WERROR=ON -DKELVANE_LINUX_CLI="$(pwd)/build/cli/kelvane-cli"
+(cd build-windows && ctest --output-on-failure -j "$(nproc)")

@@ -49,6 +49,11 @@ bool Fail(std::string* reason) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace, std::string* reason) {
+    // The move would fail on it too, in words that do not say why.
+    if (replace && IsReadOnlyFile(target)) {
+        if (reason) *reason = kReadOnlyReason;
+        return false;
+    }
     std::wstring temporary;
     HANDLE file = CreateTemporary(target, temporary);
     if (file == INVALID_HANDLE_VALUE) return Fail(reason);

@@ -24,6 +24,8 @@ std::vector<std::string> ProgramArguments(int, char**) {
 }
 
 void UseBinaryStandardStreams() {
+    // The C runtime's 4 KB buffer makes a long report thousands of system calls.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }

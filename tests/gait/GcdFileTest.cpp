@@ -413,7 +413,7 @@ TEST(GcdFiles, WhatStandsAtAGcdNameIsReplacedOnlyWhenSafe) {
         EXPECT_EQ(pane.Text(), CrLfLines({first, "Output: " + t.names[1], "Output: " + t.names[2], "Done."})) << k.name;
         EXPECT_EQ(run.NotWritten, k.written ? 0 : 1) << k.name;
         EXPECT_FALSE(fs::is_symlink(fs::symlink_status(gcd))) << k.name;
-        EXPECT_EQ(testsupport::ReadFileBytes(gcd) == "old", !k.written) << k.name;
+        EXPECT_EQ(testsupport::ReadFileBytes(gcd.string()) == "old", !k.written) << k.name;
         if (mode) {
             EXPECT_EQ(fs::status(gcd).permissions(), *mode) << k.name;
         }
