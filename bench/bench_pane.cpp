@@ -17,43 +17,6 @@
 #include "app/window/frmKelvane.h"
 #include "bench/PaneLines.h"
 #include "platform/qt/ReportPane.h"
-#include "tools/c3dwriter/C3dWriter.h"
-
-namespace {
-
-constexpr int kLines = bench::kPaneLines;
-constexpr int kRounds = 5;
-
-double Seconds(const std::chrono::steady_clock::time_point& since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-template <typename Run>
-double Median(Run run) {
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) times.push_back(run());
-    std::sort(times.begin(), times.end());
-    return times[kRounds / 2];
-}
-
-// The trial of the window run: one analog channel, 10 samples a frame.
-std::string WriteTrial(const std::filesystem::path& folder) {
-    c3dwriter::C3dWriter w;
-    w.pointCount = 1;
-    w.frameCount = kLines / 10;
-    w.analogChannels = 1;
-    w.analogSamplesPerChannel = 10;
-    for (int i = 0; i < kLines; ++i) w.analog.push_back(static_cast<float>(i % 1000) * 0.001f);
-    w.AddStandardParameters({"LTOE"}, {"EMG1"});
-    const std::vector<uint8_t> bytes = w.Build();
-    const std::string path = (folder / "bench_pane.c3d").string();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    return path;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -66,7 +29,7 @@ int main(int argc, char** argv) {
     app::frmKelvane window;
     window.show();
     platform::qt::ReportPane& pane = *window.findChild<platform::qt::ReportPane*>("txt");
-    const double paneSeconds = Median([&] {
+    const double paneSeconds = bench::Median([&] {
         const auto start = std::chrono::steady_clock::now();
         app::PaneWriter sink(window);
         sink.Clear();
@@ -74,10 +37,10 @@ int main(int argc, char** argv) {
         sink.Flush();
         pane.viewport()->repaint();
         QApplication::processEvents();
-        return Seconds(start);
+        return bench::Seconds(start);
     });
     std::printf("pane, %d lines written one by one: %.3f s (median of %d)\n", pane.LineCount() - 1, paneSeconds,
-                kRounds);
+                bench::kPaneRounds);
 
     QPlainTextEdit document;
     document.resize(505, 761);
@@ -90,21 +53,21 @@ int main(int argc, char** argv) {
     document.setPlainText(QString::fromLatin1(all.data(), static_cast<qsizetype>(all.size())));
     document.viewport()->repaint();
     QApplication::processEvents();
-    std::printf("text-document widget, the same text set at once: %.3f s\n", Seconds(start));
+    std::printf("text-document widget, the same text set at once: %.3f s\n", bench::Seconds(start));
 
-    const std::string trial = WriteTrial(folder);
+    const std::string trial = bench::WritePaneTrial(folder);
     window.Form_Load({trial});
     window.findChild<QLineEdit*>("txtAnalogLabel")->setText("EMG1");
     for (const bool toFile : {false, true}) {
         window.findChild<QCheckBox*>("chkOut")->setChecked(toFile);
-        const double windowSeconds = Median([&] {
+        const double windowSeconds = bench::Median([&] {
             const auto begin = std::chrono::steady_clock::now();
             window.Logic().cmdShowAnalogData_Click();
             QApplication::processEvents();
-            return Seconds(begin);
+            return bench::Seconds(begin);
         });
         std::printf("window, analog data report (%d lines)%s: %.3f s (median of %d)\n", pane.LineCount() - 1,
-                    toFile ? " and the output file" : "", windowSeconds, kRounds);
+                    toFile ? " and the output file" : "", windowSeconds, bench::kPaneRounds);
     }
     std::filesystem::remove_all(folder);
     return 0;

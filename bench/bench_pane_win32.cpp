@@ -1,52 +1,55 @@
 // How long a 300,000-line report takes to appear in the Win32 window's pane:
-// the lines written in the window's 1 MB pieces, then painted.
+// the pane alone with the lines already made, written through the window's
+// pane writer and painted, and the whole analog data command of the window
+// on a trial of 30,000 frames of 10 samples. Run under Wine with a display.
 #include <windows.h>
 
-#include <algorithm>
-#include <chrono>
+#include <commctrl.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/window/win32/MainWindow.h"
 #include "bench/PaneLines.h"
-#include "platform/win32/ReportPane.h"
-
-namespace {
-
-constexpr int kRounds = 5;
-constexpr std::size_t kPiece = std::size_t{1} << 20;
-
-double Seconds(const std::chrono::steady_clock::time_point& since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-}  // namespace
 
 int main() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     const std::vector<std::string> lines = bench::PaneReportLines();
-    HWND frame = CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 800, nullptr,
-                                 nullptr, GetModuleHandleW(nullptr), nullptr);
-    platform::win32::ReportPane pane(frame, 1, RECT{0, 0, 505, 761}, 9);
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvane-bench-pane";
+    std::filesystem::create_directories(folder);
+    const std::string trial = bench::WritePaneTrial(folder);
+
+    app::win32::MainWindow window;
+    window.Form_Load({});
+    HWND pane = window.Pane().Handle();
+    const double paneSeconds = bench::Median([&] {
         const auto start = std::chrono::steady_clock::now();
-        pane.Clear();
-        UpdateWindow(pane.Handle());
-        std::string pending;
-        for (const std::string& line : lines) {
-            pending.append(line).append("\r\n");
-            if (pending.size() >= kPiece) {
-                pane.Append(pending);
-                pending.clear();
-            }
-        }
-        pane.Append(pending);
-        UpdateWindow(pane.Handle());
-        times.push_back(Seconds(start));
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("Win32 pane, %d lines written in 1 MB pieces and painted: %.3f s (median of %d)\n",
-                pane.Content().LineCount() - 1, times[kRounds / 2], kRounds);
-    DestroyWindow(frame);
+        app::PaneWriter sink(window);
+        sink.Clear();
+        for (const std::string& line : lines) sink.WriteLine(line);
+        sink.Flush();
+        UpdateWindow(pane);
+        return bench::Seconds(start);
+    });
+    std::printf("Win32 pane, %d lines written one by one: %.3f s (median of %d)\n",
+                window.Pane().Content().LineCount() - 1, paneSeconds, bench::kPaneRounds);
+
+    window.Logic().LoadC3dFile(trial);
+    window.SetBoxText(app::NameBox::AnalogLabel, "EMG1");
+    window.Logic().SetWriteToFile(false);
+    const double windowSeconds = bench::Median([&] {
+        const auto start = std::chrono::steady_clock::now();
+        window.Logic().cmdShowAnalogData_Click();
+        UpdateWindow(pane);
+        return bench::Seconds(start);
+    });
+    std::printf("Win32 window, analog data report (%d lines): %.3f s (median of %d)\n",
+                window.Pane().Content().LineCount() - 1, windowSeconds, bench::kPaneRounds);
+    window.Logic().Form_Unload();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     return 0;
 }

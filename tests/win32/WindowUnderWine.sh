@@ -4,24 +4,14 @@
 # clicks "Show Strike/Off Events" and takes a picture of the window. The
 # desktop output file must hold the command line's bytes for the same report,
 # and the picture must be a PNG of the window's size.
-#
-# Wine's desktop folder is decided when a prefix is made: the test makes its
-# own under WORK, with a home of its own, so it never writes on a real desktop.
 set -e
 exe="$1" cli="$2" trial="$3" work="$4"
-mkdir -p "$work/home/Desktop" "$work/program"
-# Without Mono and Gecko Wine asks no question while it makes the prefix.
-export HOME="$work/home" WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$(dirname "$0")/WinePrefix.sh"
+mkdir -p "$work/program"
 cp "$exe" "$work/program/kelvane.exe"
 # The marker beside the program keeps the start-up self-configuration out.
 : > "$work/program/kelvane.exe.manifest1"
 cp "$trial" "$work/program/walk.c3d"
-# A new prefix is made without a display; its processes must end before the
-# window starts on one.
-if [ ! -d "$WINEPREFIX" ]; then
-  wineboot -i >/dev/null 2>&1 || true
-  wineserver -w
-fi
 desktop="$(ls -d "$WINEPREFIX"/drive_c/users/*/Desktop | grep -v /Public/ | head -n 1)"
 rm -f "$desktop/Kelvane_Output.txt" "$work/window.png"
 
@@ -30,6 +20,7 @@ KELVANE_CLICK=cmdShowStrikeOffEvents KELVANE_SCREENSHOT="$work/window.png" KELVA
   > "$work/window.err" 2>&1 || { echo "kelvane.exe ended with status $?"; cat "$work/window.err"; exit 1; }
 
 wine "$cli" events "$work/program/walk.c3d" > "$work/cli.out"
+wineserver -w
 [ -s "$work/cli.out" ] || { echo "the command line wrote nothing"; exit 1; }
 cmp "$desktop/Kelvane_Output.txt" "$work/cli.out" || { echo "the desktop output file differs from the command line"; exit 1; }
 
