@@ -1,6 +1,6 @@
 // The file view on Windows: the whole file mapped once. The system refuses to
 // shorten a file while a view of it is mapped, so every byte the open found
-// stays readable; the window is the whole file from the open on.
+// stays readable.
 #include <windows.h>
 
 #include <utility>
@@ -25,9 +25,8 @@ FileView::FileView(FileView&& other) noexcept { *this = std::move(other); }
 FileView& FileView::operator=(FileView&& other) noexcept {
     if (this != &other) {
         source_ = std::move(other.source_);
-        window_ = std::exchange(other.window_, Window{});
+        bytes_ = std::exchange(other.bytes_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        changed_ = std::exchange(other.changed_, false);
     }
     return *this;
 }
@@ -51,24 +50,18 @@ bool FileView::Open(const std::string& path) {
     ::CloseHandle(file);  // and the file
     if (!opened) return false;
     size_ = size.QuadPart;
-    window_ = {static_cast<const uint8_t*>(source->view), 0, size_};
+    bytes_ = static_cast<const uint8_t*>(source->view);
     source_ = std::move(source);
     return true;
 }
 
 void FileView::Close() {
     source_.reset();
-    window_ = Window{};
+    bytes_ = nullptr;
     size_ = 0;
-    changed_ = false;
 }
 
-// Only bytes outside the file lie outside the window.
-void FileView::ReadOutside(int64_t offset, uint8_t* destination, std::size_t n) const {
-    for (std::size_t i = 0; i < n; ++i) {
-        const int64_t at = offset + static_cast<int64_t>(i);
-        destination[i] = at >= 0 && at < size_ ? window_.bytes[at] : 0;
-    }
-}
+// A mapped file keeps its size; what is written into it meanwhile is not looked for.
+bool FileView::Changed() const { return false; }
 
 }  // namespace platform
