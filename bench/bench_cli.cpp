@@ -1,9 +1,9 @@
 // bench_cli [DATA_FOLDER]: whole-process figures of kelvane-cli, each the
 // median of several runs with the files in the page cache and stdout going
-// to /dev/null: the analog and point reports of one label of the 173 MB
-// trial; its csv analog table in rows per second; and the GCD files of 100
-// hard-linked copies of the public treadmill trial (11,200 new files on every
-// run) on one worker and on eight.
+// to /dev/null: the start-up alone (--version); the analog and point reports
+// of one label of the 173 MB trial; its csv analog table in rows per second;
+// and the GCD files of 100 hard-linked copies of the public treadmill trial
+// (11,200 new files on every run) on one worker and on eight.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
     constexpr int kRuns = 11;
     constexpr double kAnalogRows = 30000.0 * 10;
     std::printf("kelvane-cli, whole process, median of %d runs, files in the page cache, stdout to /dev/null\n", kRuns);
+    const double startUp = Median({"--version"}, kRuns);
+    std::printf("  start-up alone, --version                   %8.1f ms\n", startUp * 1e3);
     const double analog = Median({"analog", large, "A64"}, kRuns);
     std::printf("  analog report, one channel, 173 MB trial    %8.1f ms\n", analog * 1e3);
     const double points = Median({"points", large, "M200"}, kRuns);

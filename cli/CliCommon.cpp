@@ -71,21 +71,6 @@ std::span<const Command> AllCommands() {
     return all;
 }
 
-void ReportFileError(const std::string& path, std::string_view text, Io& io) {
-    std::fprintf(io.err, "%s: %.*s\n", path.c_str(), static_cast<int>(text.size()), text.data());
-}
-
-int OpenExitStatus(c3d::OpenResult result) {
-    if (result == c3d::kOpenOk) return kExitOk;
-    return result == c3d::kOpenFileChanged ? kExitFileChanged : kExitOpenFailedBase + result;
-}
-
-int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
-    const c3d::OpenResult code = trial.OpenC3dFile(path);
-    if (code != c3d::kOpenOk) ReportFileError(path, c3d::OpenResultMessage(code), io);
-    return OpenExitStatus(code);
-}
-
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,
                   const std::function<int(const c3d::modKelvane&, Args, text::ReportSink&, Io&)>& report) {
     if (args.size() != 1 + extraArgs) return kExitUsage;

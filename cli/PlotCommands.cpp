@@ -1,119 +1,34 @@
-// The picture commands: a label over time or per stride, and the gait
-// report, written to PNG, SVG or PDF. They draw without a display: with no
-// screen named, Qt's offscreen platform serves.
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <optional>
+// The picture commands as kelvane-cli lists and runs them: their help is
+// here, their work in the module that PlotModule.h names, loaded from beside
+// the program file or else from the installed program's private folder.
+#include <filesystem>
 #include <string>
 
-#include <QGuiApplication>
-
-#include "app/reports/PlotRefusal.h"
-#include "cli/CliCommon.h"
-#include "plot/PlotContent.h"
+#include "cli/PlotModule.h"
+#include "platform/ProgramFile.h"
+#include "platform/SharedModule.h"
 
 namespace cli {
 
 namespace {
 
-constexpr QSize kDefaultPlotSize{1200, 800};
-constexpr int kLargestSide = 10000;
+using PictureCommand = decltype(&KelvanePlot);
 
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "kelvane-cli";
-    static char* argv[] = {name, nullptr};
-    // Start-up notes of the platform (a missing runtime folder) are no news on a command line.
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static QGuiApplication application(argc, argv);
-    qInstallMessageHandler(previous);
-}
-
-// WxH with both sides from 16 to kLargestSide pixels.
-std::optional<QSize> ParseSize(const std::string& text) {
-    int width = 0, height = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
-        return std::nullopt;
-    if (width < 16 || height < 16 || width > kLargestSide || height > kLargestSide) return std::nullopt;
-    return QSize(width, height);
-}
-
-struct PictureArgs {
-    std::vector<std::string> Positional;
-    std::string Output;
-    QSize Size = kDefaultPlotSize;
-    bool Normalized = false;
-};
-
-// Nothing when an option is unknown, lacks its value or the output names no picture format.
-std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io) {
-    PictureArgs parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "-o" && hasValue) {
-            parsed.Output = args[++i];
-        } else if (plotOptions && a == "--normalized") {
-            parsed.Normalized = true;
-        } else if (plotOptions && a == "--size" && hasValue) {
-            const std::optional<QSize> size = ParseSize(args[++i]);
-            if (!size) {
-                std::fprintf(io.err, "--size takes WIDTHxHEIGHT in pixels, 16 to %d each.\n", kLargestSide);
-                return std::nullopt;
-            }
-            parsed.Size = *size;
-        } else if (!a.empty() && a[0] == '-') {
-            return std::nullopt;
-        } else {
-            parsed.Positional.push_back(a);
-        }
-    }
-    if (parsed.Output.empty()) return std::nullopt;
-    if (plot::FormatOfPath(parsed.Output) == plot::PictureFormat::Unknown) {
-        std::fprintf(io.err, "%s: the picture's name must end in .png, .svg or .pdf.\n", parsed.Output.c_str());
-        return std::nullopt;
-    }
-    return parsed;
-}
-
-// Refused before anything is drawn; the file is written whole or not at all.
-int WriteRequested(const std::string& file, const plot::PlotRequest& request, const PictureArgs& parsed, Io& io) {
-    c3d::modKelvane trial;
-    if (const int status = OpenTrial(trial, file, io); status != kExitOk) return status;
-    if (const std::string refusal = app::PlotRefusal(trial, request); !refusal.empty()) {
-        ReportFileError(file, refusal, io);
-        return kExitLookupFailed;
-    }
-    const plot::PlotContent content = plot::BuildPlot(trial, request, file);
-    EnsureGuiApplication();
+int RunInModule(const char* function, Args args, Io& io) {
+    const std::filesystem::path folder = std::filesystem::path(platform::ProgramFilePath()).parent_path();
+    const std::filesystem::path beside = folder / KELVANE_PLOT_MODULE;
+    const std::filesystem::path installed =
+        (folder / KELVANE_PLOT_MODULE_INSTALLED / KELVANE_PLOT_MODULE).lexically_normal();
+    const std::filesystem::path& path = std::filesystem::exists(beside) ? beside : installed;
     std::string reason;
-    if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) return kExitOk;
-    ReportFileError(parsed.Output, "could not be written: " + reason, io);
+    if (void* found = platform::ModuleFunction(path.string(), function, reason))
+        return reinterpret_cast<PictureCommand>(found)(args, io);
+    std::fprintf(io.err, "kelvane-cli: the picture commands cannot be loaded: %s\n", reason.c_str());
     return kExitNotWritten;
 }
 
-int Plot(Args args, Io& io) {
-    const std::optional<PictureArgs> parsed = ParsePictureArgs(args, true, io);
-    if (!parsed || parsed->Positional.size() != 2) return kExitUsage;
-    const plot::PlotKind kind = parsed->Normalized ? plot::PlotKind::Normalized : plot::PlotKind::OverTime;
-    return WriteRequested(parsed->Positional[0], {kind, parsed->Positional[1]}, *parsed, io);
-}
-
-int Report(Args args, Io& io) {
-    const std::optional<PictureArgs> parsed = ParsePictureArgs(args, false, io);
-    if (!parsed || parsed->Positional.size() != 1) return kExitUsage;
-    if (plot::FormatOfPath(parsed->Output) == plot::PictureFormat::Svg) {
-        std::fprintf(io.err, "%s: the report is written as .pdf or .png.\n", parsed->Output.c_str());
-        return kExitUsage;
-    }
-    return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, ""}, *parsed, io);
-}
+int Plot(Args args, Io& io) { return RunInModule("KelvanePlot", args, io); }
+int Report(Args args, Io& io) { return RunInModule("KelvaneReport", args, io); }
 
 const Command kCommands[] = {
     {"plot", "FILE LABEL [--normalized] -o OUT [--size WxH]",

@@ -3,7 +3,9 @@
 # and a manifest naming each of them with its size as type MANIFEST, named
 # after the program. A resource's name is its target file name with every
 # blank removed. Run as: cmake -DRESOURCE_DIR=... -DDEPENDENCY_FILES=a,b
-#   -DPROGRAM_NAME=... -DMANIFEST_OUTPUT=... -DOUTPUT=... -P EmbedResources.cmake
+#   -DPROGRAM_NAME=... -DMANIFEST_OUTPUT=... -DOUTPUT=... [-DRC_OUTPUT=...] -P EmbedResources.cmake
+# With RC_OUTPUT the resources become the program file's own Windows
+# resources, compiled from that resource script, and the source looks them up.
 string(REPLACE "," ";" files "${DEPENDENCY_FILES}")
 
 # The manifest: UTF-8 with a byte-order mark, lines ending in CR LF.
@@ -23,14 +25,26 @@ set(arrays "")
 set(entries "")
 set(names "")
 set(index 0)
+set(script "")
 macro(embed type path target_name)
+  string(REPLACE " " "" resource_name "${target_name}")
+  if(RC_OUTPUT)
+    # Names unquoted (windres joins neighbouring strings) and types in mixed
+    # case (MANIFEST is the keyword of the system's own manifest type); the
+    # system keeps both in capitals.
+    string(SUBSTRING "${type}" 0 1 initial)
+    string(SUBSTRING "${type}" 1 -1 rest)
+    string(TOLOWER "${rest}" rest)
+    string(APPEND script "${resource_name} ${initial}${rest} \"${path}\"\n")
+    string(APPEND entries "    {\"${type}\", \"${resource_name}\"},\n")
+  else()
   file(READ "${path}" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
   string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n    " hex "${hex}")
-  string(REPLACE " " "" resource_name "${target_name}")
   string(APPEND arrays "constexpr uint8_t kResource${index}[] = {\n    ${hex}};\n")
   string(APPEND entries "    {\"${type}\", \"${resource_name}\", kResource${index}},\n")
   math(EXPR index "${index} + 1")
+  endif()
 endmacro()
 
 foreach(name IN LISTS files)
@@ -39,6 +53,43 @@ foreach(name IN LISTS files)
 endforeach()
 embed(MANIFEST "${MANIFEST_OUTPUT}" "${PROGRAM_NAME}.manifest")
 
+if(RC_OUTPUT)
+  file(WRITE "${RC_OUTPUT}.new" "// Generated from startup/resources by EmbedResources.cmake; do not edit.\n${script}")
+  file(COPY_FILE "${RC_OUTPUT}.new" "${RC_OUTPUT}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${RC_OUTPUT}.new")
+  file(WRITE "${OUTPUT}.new" "// Generated from startup/resources by EmbedResources.cmake; do not edit.
+#include <vector>
+
+#include \"platform/win32/ProgramResources.h\"
+#include \"startup/EmbeddedResources.h\"
+
+namespace startup {
+namespace {
+
+constexpr platform::win32::ResourceName kNames[] = {
+${entries}};
+
+constexpr std::string_view kDependencyFiles[] = {
+${names}};
+
+}  // namespace
+
+// Looked up once; the system keeps a program file's resources loaded while it runs.
+std::span<const EmbeddedResource> EmbeddedResources() {
+    static const std::vector<EmbeddedResource> resources = [] {
+        std::vector<EmbeddedResource> found;
+        for (const auto& [type, name] : kNames)
+            if (const auto bytes = platform::win32::ProgramResource(type, name)) found.push_back({type, name, *bytes});
+        return found;
+    }();
+    return resources;
+}
+
+std::span<const std::string_view> DependencyFileNames() { return kDependencyFiles; }
+
+}  // namespace startup
+")
+else()
 file(WRITE "${OUTPUT}.new" "// Generated from startup/resources by EmbedResources.cmake; do not edit.
 #include \"startup/EmbeddedResources.h\"
 
@@ -60,6 +111,7 @@ std::span<const std::string_view> DependencyFileNames() { return kDependencyFile
 
 }  // namespace startup
 ")
+endif()
 # Only a changed source is rebuilt.
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.new")

@@ -24,6 +24,9 @@ dpkg-query -W -f='${Depends}\n' kelvane | grep -q libqt6widgets6 || fail "the Qt
 (cd "$scratch" && kelvane-cli events "$sample") > "$scratch/installed.txt"
 build/cli/kelvane-cli events "$sample" > "$scratch/built.txt"
 cmp -s "$scratch/installed.txt" "$scratch/built.txt" || fail "the installed kelvane-cli reports differently"
+# Its picture commands come from their module in /usr/lib/kelvane.
+(cd "$scratch" && kelvane-cli plot "$sample" LKneeAngles -o knee.png) || fail "the installed kelvane-cli plot failed"
+head -c 4 "$scratch/knee.png" | grep -q PNG || fail "the installed kelvane-cli plot wrote no PNG"
 
 # The window program lives beside its files and writes nothing there when it starts from /usr/bin.
 [ "$(readlink -f /usr/bin/kelvane)" = /usr/lib/kelvane/kelvane ] || fail "/usr/bin/kelvane is no link to /usr/lib/kelvane"

@@ -1,0 +1,22 @@
+// Opening a trial and naming its file in errors: the commands and the picture
+// commands' module share it.
+#include "cli/CliCommon.h"
+
+namespace cli {
+
+void ReportFileError(const std::string& path, std::string_view text, Io& io) {
+    std::fprintf(io.err, "%s: %.*s\n", path.c_str(), static_cast<int>(text.size()), text.data());
+}
+
+int OpenExitStatus(c3d::OpenResult result) {
+    if (result == c3d::kOpenOk) return kExitOk;
+    return result == c3d::kOpenFileChanged ? kExitFileChanged : kExitOpenFailedBase + result;
+}
+
+int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
+    const c3d::OpenResult code = trial.OpenC3dFile(path);
+    if (code != c3d::kOpenOk) ReportFileError(path, c3d::OpenResultMessage(code), io);
+    return OpenExitStatus(code);
+}
+
+}  // namespace cli
