@@ -1,22 +1,34 @@
 # Generates the source that carries the program's resources: every file of
 # DEPENDENCY_FILES (comma-separated, from RESOURCE_DIR) as type DEPENDENCIES,
-# and a manifest naming each of them with its size as type MANIFEST, named
-# after the program. A resource's name is its target file name with every
-# blank removed. Run as: cmake -DRESOURCE_DIR=... -DDEPENDENCY_FILES=a,b
+# and a manifest naming each of them (with its size, off Windows) as type
+# MANIFEST, named after the program. A resource's name is its target file
+# name with every blank removed. Run as: cmake -DRESOURCE_DIR=... -DDEPENDENCY_FILES=a,b
 #   -DPROGRAM_NAME=... -DMANIFEST_OUTPUT=... -DOUTPUT=... [-DRC_OUTPUT=...] -P EmbedResources.cmake
 # With RC_OUTPUT the resources become the program file's own Windows
 # resources, compiled from that resource script, and the source looks them up.
 string(REPLACE "," ";" files "${DEPENDENCY_FILES}")
 
-# The manifest: UTF-8 with a byte-order mark, lines ending in CR LF.
+# The manifest: UTF-8 with a byte-order mark, lines ending in CR LF. On
+# Windows it is an application manifest of the system's schema: a namespace,
+# a typed identity and file paths relative to the program's folder, and no
+# attribute the schema lacks.
 string(ASCII 239 187 191 bom)
 set(nl "\r\n")
 set(manifest "${bom}<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>${nl}")
-string(APPEND manifest "<assembly manifestVersion=\"1.0\">${nl}")
-string(APPEND manifest "  <assemblyIdentity name=\"dependencies\" version=\"1.0.0.0\"/>${nl}")
+if(RC_OUTPUT)
+  string(APPEND manifest "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">${nl}")
+  string(APPEND manifest "  <assemblyIdentity type=\"win32\" name=\"dependencies\" version=\"1.0.0.0\"/>${nl}")
+else()
+  string(APPEND manifest "<assembly manifestVersion=\"1.0\">${nl}")
+  string(APPEND manifest "  <assemblyIdentity name=\"dependencies\" version=\"1.0.0.0\"/>${nl}")
+endif()
 foreach(name IN LISTS files)
-  file(SIZE "${RESOURCE_DIR}/${name}" size)
-  string(APPEND manifest "  <file name=\"Dependencies/${name}\" size=\"${size}\"/>${nl}")
+  if(RC_OUTPUT)
+    string(APPEND manifest "  <file name=\"Dependencies\\${name}\"/>${nl}")
+  else()
+    file(SIZE "${RESOURCE_DIR}/${name}" size)
+    string(APPEND manifest "  <file name=\"Dependencies/${name}\" size=\"${size}\"/>${nl}")
+  endif()
 endforeach()
 string(APPEND manifest "</assembly>${nl}")
 file(WRITE "${MANIFEST_OUTPUT}" "${manifest}")
@@ -35,7 +47,10 @@ macro(embed type path target_name)
     string(SUBSTRING "${type}" 0 1 initial)
     string(SUBSTRING "${type}" 1 -1 rest)
     string(TOLOWER "${rest}" rest)
-    string(APPEND script "${resource_name} ${initial}${rest} \"${path}\"\n")
+    # The content's hash makes the script change with the file, so that the
+    # build compiles it again.
+    file(MD5 "${path}" hash)
+    string(APPEND script "${resource_name} ${initial}${rest} \"${path}\"  // ${hash}\n")
     string(APPEND entries "    {\"${type}\", \"${resource_name}\"},\n")
   else()
   file(READ "${path}" hex HEX)

@@ -1,8 +1,7 @@
 // Stands in for the window program in the start-up tests: runs the start-up
 // check and reports on standard output, one line each, the messages it showed
 // and whether the start went on.
-#include <unistd.h>
-
+#include <cstdio>
 #include <string>
 
 #include "platform/ProgramFile.h"
@@ -15,6 +14,9 @@ int main() {
     const bool goOn = startup::CheckDependencies(
         [&](std::string_view message) { report += name + ": message: " + std::string(message) + "\n"; });
     report += name + (goOn ? ": go on\n" : ": end\n");
-    // One write, so that lines of processes sharing the pipe never interleave.
-    return ::write(STDOUT_FILENO, report.data(), report.size()) == static_cast<ssize_t>(report.size()) && goOn ? 0 : 1;
+    // One write from the full buffer, so that lines of processes sharing the
+    // pipe never interleave.
+    const bool written =
+        std::fwrite(report.data(), 1, report.size(), stdout) == report.size() && std::fflush(stdout) == 0;
+    return written && goOn ? 0 : 1;
 }
