@@ -1,6 +1,6 @@
 // Label lookup and the frame data of one point or one analog channel. Every
-// value is read from the file view at its own position; the view reads the
-// file in large pieces, so a series costs no system call per value and
+// value is read from the file view at its own position; the view holds the
+// whole file in memory, so a series costs no system call per value and
 // decodes nothing but the label asked for.
 #include <algorithm>
 #include <cstring>
