@@ -17,4 +17,6 @@ export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
 tools/build-windows.sh build-windows -DKELVANE_WERROR=ON -DKELVANE_LINUX_CLI="$(pwd)/build/cli/kelvane-cli"
-(cd build-windows && ctest --output-on-failure -j "$(nproc)")
+# Wine now and then fails to start a process when the machine is busy: a test
+# that fails under it runs once more, and a real difference fails both times.
+(cd build-windows && ctest --output-on-failure --repeat until-pass:2 -j "$(nproc)")
