@@ -114,4 +114,18 @@ void DrawFrame(QPainter& painter, const PanelFrame& frame, const QString& name, 
     painter.setClipRect(a);
 }
 
+QRectF DrawPictureTitle(QPainter& painter, const QRectF& area, const QString& title, const Style& style) {
+    painter.fillRect(area, Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(std::lround(style.Title)));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRectF titleBox(area.left(), area.top(), area.width(), style.Title * 1.8);
+    painter.drawText(titleBox, Qt::AlignCenter, title);
+    font.setBold(false);
+    painter.setFont(font);
+    return titleBox;
+}
+
 }  // namespace plot

@@ -51,6 +51,10 @@ int YTickCount(const QRectF& area, const Style& style);
 void DrawFrame(QPainter& painter, const PanelFrame& frame, const QString& name, const QString& yUnit,
                const QString& xTitle, const Style& style);
 
+// Clears the picture's area and writes its title centred at the top; the
+// painter keeps the title's size in a plain font. Returns the title's box.
+QRectF DrawPictureTitle(QPainter& painter, const QRectF& area, const QString& title, const Style& style);
+
 // The outer box of a panel minus the room its tick labels need.
 QRectF PlotAreaIn(const QRectF& box, const Style& style);
 

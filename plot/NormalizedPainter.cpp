@@ -101,15 +101,8 @@ std::vector<PanelFrame> PaintNormalized(QPainter& painter, const QRectF& area, c
     const Style style = StyleFor(area.size());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(area, Qt::white);
+    const QRectF titleBox = DrawPictureTitle(painter, area, QString::fromLatin1(model.Title.c_str()), style);
     QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(std::lround(style.Title)));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QRectF titleBox(area.left(), area.top(), area.width(), style.Title * 1.8);
-    painter.drawText(titleBox, Qt::AlignCenter, QString::fromLatin1(model.Title.c_str()));
-    font.setBold(false);
     font.setPixelSize(static_cast<int>(std::lround(style.Text)));
     painter.setFont(font);
     const QRectF legendBox(area.left() + style.Text * 5.2, titleBox.bottom(), area.width(), style.Text * 1.6);

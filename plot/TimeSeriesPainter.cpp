@@ -105,16 +105,7 @@ std::vector<PanelFrame> PaintTimeSeries(QPainter& painter, const QRectF& area, c
     std::vector<PanelFrame> frames;
     const Style style = StyleFor(area.size());
     painter.save();
-    painter.fillRect(area, Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(std::lround(style.Title)));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QRectF titleBox(area.left(), area.top(), area.width(), style.Title * 1.8);
-    painter.drawText(titleBox, Qt::AlignCenter, QString::fromLatin1(model.Title.c_str()));
-    font.setBold(false);
-    painter.setFont(font);
+    const QRectF titleBox = DrawPictureTitle(painter, area, QString::fromLatin1(model.Title.c_str()), style);
 
     const Range x = view.value_or(TimeRangeOf(model));
     const int count = static_cast<int>(model.Panels.size());
