@@ -29,7 +29,8 @@ const char* OpenResultMessage(OpenResult code) {
 OpenResult modKelvane::OpenC3dFile(const std::string& path) {
     CloseC3dFile();
     state_.OpenC3dFileSpec = path;
-    if (!state_.C3dFile.Open(path)) {
+    openFailureReason_.clear();
+    if (!state_.C3dFile.Open(path, &openFailureReason_)) {
         CloseC3dFile();
         return kOpenFileError;
     }

@@ -30,6 +30,8 @@ class modKelvane {
     OpenResult OpenC3dFile(const std::string& path);
     void CloseC3dFile();
     bool IsOpen() const { return state_.C3dFile.IsOpen(); }
+    // After kOpenFileError: the system's words for why the file could not be read.
+    const std::string& OpenFailureReason() const { return openFailureReason_; }
     // The file is no longer what the open read: what a report made of it
     // since is not to be used, and the trial is best closed.
     bool FileChanged() const { return state_.C3dFile.Changed(); }
@@ -77,6 +79,7 @@ class modKelvane {
     std::string RemovePrefix(const std::string& label) const;
 
     TrialState state_;
+    std::string openFailureReason_;
 };
 
 // Free helpers of the module.

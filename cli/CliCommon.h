@@ -56,6 +56,10 @@ std::span<const Command> PlotCommands();
 // "path: text" and a line end on stderr.
 void ReportFileError(const std::string& path, std::string_view text, Io& io);
 
+// The open result's message; a file that could not be read adds the system's
+// reason: "File open error while attempting to open C3D file. (Permission denied)".
+std::string OpenFailureText(const c3d::modKelvane& trial, c3d::OpenResult code);
+
 // Opens the file; on failure names it with the code's message on stderr and
 // returns the exit status, else returns kExitOk.
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io);

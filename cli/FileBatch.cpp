@@ -1,19 +1,20 @@
 #include "cli/FileBatch.h"
 
 #include <charconv>
-#include <thread>
 
 #include "cli/OrderedPool.h"
 #include "cli/ProgressLine.h"
 #include "cli/QuestionTurns.h"
 #include "cli/TerminalMessageBox.h"
+#include "platform/Processors.h"
 
 namespace cli {
 
 const std::string_view kBatchOptionsHelp =
-    "  -j N          N files at once (default: one per processor core); the output is the same as with -j 1\n"
-    "  --shard K/N   only the files whose 0-based index in the sorted list is K mod N (one task of a job array;\n"
-    "                K from 0 to N-1 or from 1 to N)\n"
+    "  -j N          N files at once (default: one per processor the run may use); the output is the same as\n"
+    "                with -j 1\n"
+    "  --shard K/N   only the files whose shard number is K mod N (one task of a job array; K from 0 to N-1 or\n"
+    "                from 1 to N): the 64-bit FNV-1a hash of the file's path below the folder named, mod N\n"
     "  --quiet       no progress line on a terminal\n";
 
 namespace {
@@ -25,7 +26,7 @@ std::optional<unsigned> ParseWorkers(std::string_view text) {
     return value;
 }
 
-unsigned DefaultWorkers() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned DefaultWorkers() { return platform::UsableProcessorCount(); }
 
 }  // namespace
 
@@ -63,7 +64,7 @@ bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
 std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path) {
     const c3d::OpenResult code = trial.OpenC3dFile(path);
     if (code == c3d::kOpenOk) return std::nullopt;
-    return FileOutcome{OpenExitStatus(code), c3d::OpenResultMessage(code)};
+    return FileOutcome{OpenExitStatus(code), OpenFailureText(trial, code)};
 }
 
 FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome) {
@@ -75,24 +76,31 @@ FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome) {
 
 int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job) {
     const bool gcdFiles = kind == BatchOutput::GcdFiles;
-    const std::vector<std::string> files = TakeShard(ExpandInputs(options.inputs), options.shard);
+    const std::vector<ListedFile> files = TakeShard(ExpandInputs(options.inputs), options.shard);
     std::vector<FileOutcome> outcomes(files.size());
     ProgressLine progress(io.err, io.progressOnErr && !options.quiet, gcdFiles, files.size());
     TerminalMessageBox terminal(io.in, io.err, io.askOnIn);
     QuestionTurns turns(terminal, progress, files.size());
     OrderedOutput output(io.out, files.size(), gcdFiles);
 
-    RunJobs(files.size(), options.workers ? options.workers : DefaultWorkers(), [&](std::size_t i) {
+    const auto workers = static_cast<unsigned>(
+        std::min<std::size_t>(options.workers ? options.workers : DefaultWorkers(), files.size()));
+    const unsigned started = RunJobs(files.size(), workers, [&](std::size_t i) {
         QuestionTurns::Box box(turns, i);
         {
             OrderedOutput::Sink out(output, i);
-            outcomes[i] = job(files[i], out, box);
+            if (files[i].listingError.empty())
+                outcomes[i] = job(files[i].path, out, box);
+            else
+                outcomes[i] = {kExitOpenFailedBase + c3d::kOpenFileError, files[i].listingError};
         }
         turns.Finished(i);
         progress.FileDone(outcomes[i].gcdFilesWritten, outcomes[i].status != kExitOk);
         return !outcomes[i].cancelled;
     });
     progress.Finish();
+    if (started < workers)
+        std::fprintf(io.err, "Only %u of %u workers could be started; the run went on with them.\n", started, workers);
 
     int status = kExitOk;
     bool cancelled = false;
@@ -100,7 +108,7 @@ int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJo
         const FileOutcome& o = outcomes[i];
         cancelled = cancelled || o.cancelled;
         if (o.status == kExitOk) continue;
-        if (!o.reason.empty()) ReportFileError(files[i], o.reason, io);
+        if (!o.reason.empty()) ReportFileError(files[i].path, o.reason, io);
         if (status == kExitOk) status = o.status;
     }
     if (std::fflush(io.out) != 0 || output.Failed()) {

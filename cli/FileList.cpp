@@ -17,17 +17,37 @@ bool HasC3dEnding(const fs::path& path) {
     return ending == ".c3d";
 }
 
-void AddFolder(const fs::path& folder, std::vector<std::string>& files) {
-    std::vector<fs::path> found;
+struct Found {
+    fs::path path;
+    std::string listingError;
+};
+
+std::string CannotBeListed(const std::error_code& error) { return "cannot be listed (" + error.message() + ")"; }
+
+// The folder's C3D files and, below it, those of every folder that is not a
+// link; a folder that cannot be listed adds itself with the reason.
+void Walk(const fs::path& folder, std::vector<Found>& found) {
     std::error_code error;
-    // Without follow_directory_symlink a link to a folder is listed, not entered.
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+    fs::directory_iterator it(folder, error), end;
     for (; !error && it != end; it.increment(error)) {
         std::error_code kindError;
-        if (HasC3dEnding(it->path()) && it->is_regular_file(kindError)) found.push_back(it->path());
+        const fs::file_status own = it->symlink_status(kindError);
+        if (fs::is_directory(own))
+            Walk(it->path(), found);
+        else if (HasC3dEnding(it->path()) && it->is_regular_file(kindError))
+            found.push_back({it->path(), ""});
     }
-    std::sort(found.begin(), found.end());
-    for (const fs::path& path : found) files.push_back(path.string());
+    if (error) found.push_back({folder, CannotBeListed(error)});
+}
+
+void AddFolder(const fs::path& folder, std::vector<ListedFile>& files) {
+    std::vector<Found> found;
+    Walk(folder, found);
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.path < b.path; });
+    for (Found& f : found) {
+        const std::string below = f.path.lexically_relative(folder).generic_string();
+        files.push_back({f.path.string(), below, std::move(f.listingError)});
+    }
 }
 
 std::optional<std::size_t> ParseCount(std::string_view text) {
@@ -39,16 +59,25 @@ std::optional<std::size_t> ParseCount(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
-    std::vector<std::string> files;
+std::vector<ListedFile> ExpandInputs(const std::vector<std::string>& inputs) {
+    std::vector<ListedFile> files;
     for (const std::string& input : inputs) {
         std::error_code error;
         if (fs::is_directory(input, error))
             AddFolder(input, files);
         else
-            files.push_back(input);
+            files.push_back({input, fs::path(input).generic_string(), ""});
     }
     return files;
+}
+
+uint64_t ShardHash(std::string_view key) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
 
 std::optional<Shard> ParseShard(std::string_view text) {
@@ -60,9 +89,10 @@ std::optional<Shard> ParseShard(std::string_view text) {
     return Shard{*k, *n};
 }
 
-std::vector<std::string> TakeShard(const std::vector<std::string>& files, Shard shard) {
-    std::vector<std::string> taken;
-    for (std::size_t i = shard.K % shard.N; i < files.size(); i += shard.N) taken.push_back(files[i]);
+std::vector<ListedFile> TakeShard(const std::vector<ListedFile>& files, Shard shard) {
+    std::vector<ListedFile> taken;
+    for (const ListedFile& file : files)
+        if (ShardHash(file.shardKey) % shard.N == shard.K % shard.N) taken.push_back(file);
     return taken;
 }
 

@@ -13,9 +13,16 @@ int OpenExitStatus(c3d::OpenResult result) {
     return result == c3d::kOpenFileChanged ? kExitFileChanged : kExitOpenFailedBase + result;
 }
 
+std::string OpenFailureText(const c3d::modKelvane& trial, c3d::OpenResult code) {
+    std::string text = c3d::OpenResultMessage(code);
+    if (code == c3d::kOpenFileError && !trial.OpenFailureReason().empty())
+        text += " (" + trial.OpenFailureReason() + ")";
+    return text;
+}
+
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
     const c3d::OpenResult code = trial.OpenC3dFile(path);
-    if (code != c3d::kOpenOk) ReportFileError(path, c3d::OpenResultMessage(code), io);
+    if (code != c3d::kOpenOk) ReportFileError(path, OpenFailureText(trial, code), io);
     return OpenExitStatus(code);
 }
 

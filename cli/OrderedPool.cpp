@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 namespace cli {
@@ -10,20 +11,26 @@ namespace {
 constexpr std::size_t kPieceSize = 1 << 16;
 }
 
-void RunJobs(std::size_t count, unsigned workers, const std::function<bool(std::size_t)>& job) {
+std::jthread StartThread(const std::function<void()>& work) { return std::jthread(work); }
+
+unsigned RunJobs(std::size_t count, unsigned workers, const std::function<bool(std::size_t)>& job,
+                 const ThreadStarter& start) {
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
-    const auto work = [&] {
+    const std::function<void()> work = [&] {
         for (std::size_t i; !stopped && (i = next++) < count;)
             if (!job(i)) stopped = true;
     };
-    const std::size_t threads = std::min<std::size_t>(std::max(workers, 1u), count);
-    if (threads <= 1) {
-        work();
-        return;
-    }
+    const std::size_t threads = std::min<std::size_t>(std::max(workers, 1u), std::max<std::size_t>(count, 1));
     std::vector<std::jthread> pool;
-    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(work);
+    pool.reserve(threads - 1);
+    try {
+        while (pool.size() + 1 < threads) pool.push_back(start(work));
+    } catch (const std::system_error&) {
+        // The threads that started and this one do the work.
+    }
+    work();
+    return static_cast<unsigned>(pool.size() + 1);
 }
 
 OrderedOutput::OrderedOutput(std::FILE* stream, std::size_t jobs, bool lineByLine, std::size_t bound)

@@ -8,16 +8,25 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "text/ReportSink.h"
 
 namespace cli {
 
-// Runs job(i) for every i below count on up to `workers` threads, starting
-// the jobs in index order; once a job returns false no further job starts
-// (those running finish). One worker runs everything on the calling thread.
-void RunJobs(std::size_t count, unsigned workers, const std::function<bool(std::size_t)>& job);
+// Starts a thread running work, or throws std::system_error when the system
+// has none to give (too little memory, a limit on threads).
+using ThreadStarter = std::function<std::jthread(const std::function<void()>& work)>;
+std::jthread StartThread(const std::function<void()>& work);
+
+// Runs job(i) for every i below count on up to `workers` threads, the calling
+// thread among them, starting the jobs in index order; once a job returns
+// false no further job starts (those running finish). When a thread cannot be
+// started the run goes on with those that did. Returns how many threads
+// worked.
+unsigned RunJobs(std::size_t count, unsigned workers, const std::function<bool(std::size_t)>& job,
+                 const ThreadStarter& start = StartThread);
 
 // The stream shared by the jobs. The first unfinished job writes straight
 // through; a later job keeps its bytes until its turn, and once it holds more

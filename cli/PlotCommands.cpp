@@ -15,14 +15,11 @@ namespace {
 using PictureCommand = decltype(&KelvanePlot);
 
 int RunInModule(const char* function, Args args, Io& io) {
-    const std::filesystem::path folder = std::filesystem::path(platform::ProgramFilePath()).parent_path();
-    const std::filesystem::path beside = folder / KELVANE_PLOT_MODULE;
-    const std::filesystem::path installed =
-        (folder / KELVANE_PLOT_MODULE_INSTALLED / KELVANE_PLOT_MODULE).lexically_normal();
-    const std::filesystem::path& path = std::filesystem::exists(beside) ? beside : installed;
-    std::string reason;
-    if (void* found = platform::ModuleFunction(path.string(), function, reason))
-        return reinterpret_cast<PictureCommand>(found)(args, io);
+    const std::optional<std::filesystem::path> path = PlotModulePath(platform::ProgramFilePath());
+    std::string reason = "the program's own file is not known (is /proc mounted?)";
+    if (path)
+        if (void* found = platform::ModuleFunction(path->string(), function, reason))
+            return reinterpret_cast<PictureCommand>(found)(args, io);
     std::fprintf(io.err, "kelvane-cli: the picture commands cannot be loaded: %s\n", reason.c_str());
     return kExitNotWritten;
 }
@@ -45,6 +42,15 @@ const Command kCommands[] = {
 };
 
 }  // namespace
+
+std::optional<std::filesystem::path> PlotModulePath(const std::string& programFile) {
+    const std::filesystem::path program(programFile);
+    if (!program.is_absolute() || !program.has_parent_path()) return std::nullopt;
+    const std::filesystem::path folder = program.parent_path();
+    const std::filesystem::path beside = folder / KELVANE_PLOT_MODULE;
+    if (std::filesystem::exists(beside)) return beside;
+    return (folder / KELVANE_PLOT_MODULE_INSTALLED / KELVANE_PLOT_MODULE).lexically_normal();
+}
 
 std::span<const Command> PlotCommands() { return kCommands; }
 

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -53,18 +55,24 @@ FileView& FileView::operator=(FileView&& other) noexcept {
     return *this;
 }
 
-bool FileView::Open(const std::string& path) {
+bool FileView::Open(const std::string& path, std::string* reason) {
     Close();
+    const auto fail = [reason](const char* why) {
+        if (reason) *reason = why;
+        return false;
+    };
     // Without O_NONBLOCK, opening a FIFO waits for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return fail(std::strerror(errno));
     auto source = std::make_unique<Source>();
     source->fd = fd;
-    if (::fstat(fd, &source->opened) != 0 || !S_ISREG(source->opened.st_mode)) return false;
+    if (::fstat(fd, &source->opened) != 0) return fail(std::strerror(errno));
+    if (S_ISDIR(source->opened.st_mode)) return fail(std::strerror(EISDIR));
+    if (!S_ISREG(source->opened.st_mode)) return fail("not a regular file");
     const auto length = static_cast<std::size_t>(source->opened.st_size);
     if (length > 0) {
         void* mapping = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
-        if (mapping == MAP_FAILED) return false;
+        if (mapping == MAP_FAILED) return fail(std::strerror(errno));
         source->mapping = mapping;
         source->guard.emplace(mapping, length);
     }

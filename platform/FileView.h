@@ -25,8 +25,9 @@ class FileView {
     FileView& operator=(FileView&& other) noexcept;
 
     // Opens an existing regular file read-only, without locking it and
-    // without waiting on anything that is not a regular file.
-    bool Open(const std::string& path);
+    // without waiting on anything that is not a regular file. On failure,
+    // reason (when given) receives the system's words for what went wrong.
+    bool Open(const std::string& path, std::string* reason = nullptr);
     void Close();
     bool IsOpen() const { return source_ != nullptr; }
     // The size at the open.

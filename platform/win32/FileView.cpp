@@ -31,24 +31,32 @@ FileView& FileView::operator=(FileView&& other) noexcept {
     return *this;
 }
 
-bool FileView::Open(const std::string& path) {
+bool FileView::Open(const std::string& path, std::string* reason) {
     Close();
     // Shared for reading, writing and deleting: the view never locks the trial.
     HANDLE file =
         ::CreateFileW(win32::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    const auto fail = [reason](const std::string& why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (file == INVALID_HANDLE_VALUE) return fail(win32::ErrorText(::GetLastError()));
     auto source = std::make_unique<Source>();
     LARGE_INTEGER size{};
-    bool opened = ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileSizeEx(file, &size);
-    if (opened && size.QuadPart > 0) {
+    std::string failure;
+    if (::GetFileType(file) != FILE_TYPE_DISK)
+        failure = "not a regular file";
+    else if (!::GetFileSizeEx(file, &size))
+        failure = win32::ErrorText(::GetLastError());
+    if (failure.empty() && size.QuadPart > 0) {
         HANDLE mapping = ::CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
         source->view = mapping ? ::MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0) : nullptr;
+        if (!source->view) failure = win32::ErrorText(::GetLastError());
         if (mapping) ::CloseHandle(mapping);  // the view keeps the mapping
-        opened = source->view != nullptr;
     }
     ::CloseHandle(file);  // and the file
-    if (!opened) return false;
+    if (!failure.empty()) return fail(failure);
     size_ = size.QuadPart;
     bytes_ = static_cast<const uint8_t*>(source->view);
     source_ = std::move(source);

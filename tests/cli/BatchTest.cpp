@@ -2,9 +2,12 @@
 // overwrite question under parallel workers, the progress line.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
+#include <system_error>
 
+#include "cli/OrderedPool.h"
 #include "tests/cli/CliRun.h"
 #include "tests/gait/GaitFixtures.h"
 
@@ -120,8 +123,7 @@ TEST(CliBatch, ProgressLineOnlyOnATerminalAndRefusalsAtTheEnd) {
     const std::string summary = "Done: 5/5 files, 12 GCD files written, 1 refused, ";
     const std::size_t at = shown.err.find(summary);
     ASSERT_NE(at, std::string::npos) << shown.err;
-    EXPECT_EQ(shown.err.substr(shown.err.find('\n', at) + 1),
-              missing + ": File open error while attempting to open C3D file.\n");
+    EXPECT_EQ(shown.err.substr(shown.err.find('\n', at) + 1), testsupport::MissingFileError(missing));
 
     for (const testsupport::CliTerminal& hidden :
          {testsupport::CliTerminal{}, testsupport::CliTerminal{"", false, true}}) {
@@ -129,7 +131,47 @@ TEST(CliBatch, ProgressLineOnlyOnATerminalAndRefusalsAtTheEnd) {
         if (hidden.progressOnErr) quiet.insert(quiet.begin() + 1, "--quiet");
         const auto r = RunCli(quiet, hidden);
         EXPECT_EQ(r.status, 11);
-        EXPECT_EQ(r.err, missing + ": File open error while attempting to open C3D file.\n");
+        EXPECT_EQ(r.err, testsupport::MissingFileError(missing));
+    }
+}
+
+// A folder that cannot be listed is a failure of the run in its place, not a silent gap.
+TEST(CliBatch, AFolderThatCannotBeListedFailsInItsPlace) {
+    FourOldTrials t;
+    const fs::path locked = t.dir.Path() / "b-more";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::none);
+    testsupport::CliResult run;
+    const bool ran = testsupport::WithoutReadOverride([&] {
+        run = RunCli({"measures", "-j", "1", "--quiet", t.dir.Path().string()});
+    });
+    fs::permissions(locked, fs::perms::owner_all);
+    if (!ran) GTEST_SKIP() << "root's power to read any folder cannot be put down here";
+    EXPECT_EQ(run.status, 11);
+    EXPECT_EQ(run.err, locked.string() + ": cannot be listed (" +
+                           std::make_error_code(std::errc::permission_denied).message() + ")\n");
+    EXPECT_EQ(run.out, RunCli({"measures", t.dir.Path().string()}).out);  // the four trials are all there
+}
+
+// A thread the system will not start leaves the work to those that started, the calling one among them.
+TEST(CliBatch, JobsRunOnceWhateverThreadsStart) {
+    for (const int startable : {0, 1, 3, 7}) {
+        std::vector<std::atomic<int>> runs(50);
+        int started = 0;
+        const unsigned worked = cli::RunJobs(
+            runs.size(), 8,
+            [&](std::size_t i) {
+                ++runs[i];
+                return true;
+            },
+            [&](const std::function<void()>& work) {
+                if (started == startable)
+                    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                ++started;
+                return std::jthread(work);
+            });
+        EXPECT_EQ(worked, static_cast<unsigned>(startable + 1));
+        for (const std::atomic<int>& n : runs) EXPECT_EQ(n, 1) << startable;
     }
 }
 

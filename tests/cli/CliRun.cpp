@@ -1,7 +1,14 @@
 #include "tests/cli/CliRun.h"
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/win32/Utf16.h"
+#endif
 
 #include "cli/CliCommon.h"
 
@@ -23,6 +30,15 @@ std::string Drain(std::FILE* stream) {
     return bytes;
 }
 }  // namespace
+
+std::string MissingFileError(const std::string& path) {
+#ifdef _WIN32
+    const std::string reason = platform::win32::ErrorText(ERROR_FILE_NOT_FOUND);
+#else
+    const std::string reason = std::strerror(ENOENT);
+#endif
+    return path + ": File open error while attempting to open C3D file. (" + reason + ")\n";
+}
 
 CliResult RunCli(const std::vector<std::string>& args, const CliTerminal& terminal) {
     const TempDir dir;

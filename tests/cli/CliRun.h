@@ -27,6 +27,9 @@ struct CliTerminal {
     bool progressOnErr = false;  // stderr is a terminal that shows progress
 };
 
+// The line a file that does not exist gives on stderr: the message and the system's reason.
+std::string MissingFileError(const std::string& path);
+
 CliResult RunCli(const std::vector<std::string>& args, const CliTerminal& terminal = {});
 
 }  // namespace testsupport

@@ -112,7 +112,7 @@ TEST(CliGait, GcdGoesOnAfterAFileThatFailsAndStopsAtCancel) {
     const std::string missing = (a.dir.Path() / "missing.c3d").string();
     const auto run = RunCli({"gcd", missing, a.path, b.path});
     EXPECT_EQ(run.status, 11);
-    EXPECT_EQ(run.err, missing + ": File open error while attempting to open C3D file.\n");
+    EXPECT_EQ(run.err, testsupport::MissingFileError(missing));
     std::vector<std::string> expected = OutputLines(GcdNames(a.path));
     const std::vector<std::string> second = OutputLines(GcdNames(b.path));
     expected.insert(expected.end(), second.begin(), second.end());

@@ -1,6 +1,9 @@
 // kelvane-cli header and param-header: report bytes, usage and refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/reports/HeaderReports.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/Fixtures.h"
@@ -40,7 +43,7 @@ TEST(CliHeader, UsageErrorsAndRefusals) {
     const std::string none = (dir.Path() / "none.c3d").string();
     const auto missing = RunCli({"header", none});
     EXPECT_EQ(missing.status, 11);
-    EXPECT_EQ(missing.err, none + ": File open error while attempting to open C3D file.\n");
+    EXPECT_EQ(missing.err, testsupport::MissingFileError(none));
     EXPECT_EQ(missing.out, "");
     const std::string empty = dir.Write("empty.c3d", std::string());
     const auto refused = RunCli({"param-header", empty});
@@ -62,6 +65,25 @@ TEST(CliHeader, EveryPublicFileGivesItsReportOrRefusal) {
                 EXPECT_EQ(r.err, path + ": " + c3d::OpenResultMessage(code) + "\n") << path;
             }
         }
+    }
+}
+
+// The open error keeps its words and adds the system's reason after them.
+TEST(CliHeader, FileOpenErrorTellsTheSystemsReason) {
+    testsupport::TempDir dir;
+    const std::string unreadable = dir.Write("unreadable.c3d", testsupport::SmallTrial().Build());
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    const std::string folder = (dir.Path() / "folder.c3d").string();
+    std::filesystem::create_directory(folder);
+    const std::pair<std::string, std::errc> cases[] = {{unreadable, std::errc::permission_denied},
+                                                       {folder, std::errc::is_a_directory}};
+    for (const auto& [path, reason] : cases) {
+        testsupport::CliResult run;
+        if (!testsupport::WithoutReadOverride([&] { run = RunCli({"header", path}); }))
+            GTEST_SKIP() << "root's power to read any file cannot be put down here";
+        EXPECT_EQ(run.status, 11);
+        EXPECT_EQ(run.err, path + ": File open error while attempting to open C3D file. (" +
+                               std::make_error_code(reason).message() + ")\n");
     }
 }
 

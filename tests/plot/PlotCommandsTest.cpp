@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <filesystem>
 
+#include "cli/PlotModule.h"
 #include "plot/Painters.h"
 #include "plot/PictureFile.h"
 #include "tests/cli/CliRun.h"
@@ -83,6 +84,16 @@ TEST(PlotCommands, EveryTrialWithStridesDraws) {
         ++drawn;
     }
     EXPECT_GE(drawn, 5);
+}
+
+// Only a module beside the program's own file, found by an absolute path, is loaded.
+TEST(PlotCommands, TheModuleIsFoundOnlyFromAnAbsoluteProgramPath) {
+    for (const char* unknown : {"", "kelvane-cli", "bin/kelvane-cli", "../lib/kelvane-cli"})
+        EXPECT_FALSE(cli::PlotModulePath(unknown)) << unknown;
+    testsupport::TempDir dir;
+    const auto found = cli::PlotModulePath((dir.Path() / "bin" / "kelvane-cli").string());
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->is_absolute());
 }
 
 }  // namespace

@@ -6,6 +6,12 @@
 #include <random>
 #include <stdexcept>
 
+#ifdef __linux__
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace testsupport {
 
 // A folder name nobody else holds: creating it fails when it exists.
@@ -25,6 +31,26 @@ TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
+
+#ifdef __linux__
+// Capabilities belong to each thread: the raw system call changes only the calling one.
+bool WithoutReadOverride(const std::function<void()>& fn) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+    if (::syscall(SYS_capget, &header, saved) != 0) return false;
+    __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    if (::syscall(SYS_capset, &header, lowered) != 0) return false;
+    fn();
+    ::syscall(SYS_capset, &header, saved);
+    return true;
+}
+#else
+bool WithoutReadOverride(const std::function<void()>& fn) {
+    fn();
+    return true;
+}
+#endif
 
 std::string TempDir::Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
     return Write(name, std::string(bytes.begin(), bytes.end()));

@@ -3,6 +3,7 @@
 // its own under a fresh folder that is removed when the test ends.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// Runs fn on this thread without the power of root to read and list what the
+// modes forbid, so that an unreadable file or folder is one to root too. False
+// (fn not run) where that power cannot be put down.
+bool WithoutReadOverride(const std::function<void()>& fn);
 
 std::string ReadFileBytes(const std::string& path);
 // The lines joined as a report writes them: each ended with CR LF.
