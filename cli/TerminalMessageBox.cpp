@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "text/Strings.h"
@@ -22,6 +23,14 @@ bool ReadLine(std::FILE* in, std::string& line) {
 }  // namespace
 
 bool IsTerminal(std::FILE* stream) { return ::isatty(::fileno(stream)) == 1; }
+
+bool ProgressLineFits(std::FILE* out, std::FILE* err) {
+    if (!IsTerminal(err)) return false;
+    struct stat outInfo {
+    }, errInfo{};
+    if (!IsTerminal(out) || ::fstat(::fileno(out), &outInfo) != 0 || ::fstat(::fileno(err), &errInfo) != 0) return true;
+    return outInfo.st_rdev != errInfo.st_rdev;
+}
 
 int TerminalMessageBox::Show(const dialogs::MsgBoxRequest& request, bool& timedOut) {
     timedOut = false;

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/FileView.h"
+#include "platform/Temporaries.h"
 
 namespace platform {
 namespace {
@@ -25,14 +29,34 @@ std::string FolderOf(const std::string& target) {
 struct Temporary {
     int fd = -1;
     std::string name;  // empty while the file has no name
+    std::optional<TemporaryName> registered;
+
+    void Name(const std::string& path) {
+        registered.reset();
+        name = path;
+        registered.emplace(path);
+    }
+    void Forget() {
+        registered.reset();
+        name.clear();
+    }
 };
 
+// Each folder's leftovers of killed runs go at this run's first write there.
+void RemoveStaleTemporariesOnce(const std::string& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> cleaned;
+    std::lock_guard lock(mutex);
+    if (cleaned.insert(folder).second) RemoveStaleTemporaries(folder);
+}
+
 // A short name in the folder, whatever the length of the target's name; the
-// process id keeps two runs in one folder apart.
-int CreateNamed(const std::string& folder, mode_t mode, std::string& name) {
+// host and process id keep two runs in one folder apart.
+int CreateNamed(const std::string& folder, mode_t mode, Temporary& t) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folder + "/.kelvane-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        t.Name(TemporaryPath(folder, attempt));
+        const int fd =
+            t.registered->Make([&] { return ::open(t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -45,12 +69,13 @@ std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd
 // short name, which a killed run can leave behind.
 bool CreateTemporary(const std::string& target, mode_t mode, Temporary& t) {
     const std::string folder = FolderOf(target);
+    RemoveStaleTemporariesOnce(folder);
     if (::access("/proc/self/fd", X_OK) == 0) {
         t.fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (t.fd >= 0) return true;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
     }
-    t.fd = CreateNamed(folder, mode, t.name);
+    t.fd = CreateNamed(folder, mode, t);
     return t.fd >= 0;
 }
 
@@ -74,12 +99,13 @@ bool Publish(Temporary& t, const std::string& target, bool replace) {
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
         if (errno != EEXIST || !replace) return false;
         for (int attempt = 0; attempt < 100 && t.name.empty(); ++attempt) {
-            const std::string name =
-                FolderOf(target) + "/.kelvane-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                t.name = name;
-            else if (errno != EEXIST)
-                return false;
+            t.Name(TemporaryPath(FolderOf(target), attempt));
+            if (t.registered->Make(
+                    [&] { return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.name.c_str(), AT_SYMLINK_FOLLOW); }) == 0)
+                break;
+            const int error = errno;
+            t.Forget();
+            if (error != EEXIST) return false;
         }
         if (t.name.empty()) return false;
     }

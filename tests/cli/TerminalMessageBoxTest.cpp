@@ -1,5 +1,10 @@
 // The command line's question box: answers typed on a terminal, and Cancel
-// without one.
+// without one; where the progress line may show.
+#ifndef _WIN32
+#include <pty.h>
+#include <unistd.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -72,5 +77,25 @@ TEST(TerminalMessageBox, WithoutATerminalEveryBoxIsCancelledUnread) {
     EXPECT_EQ(s.Shown(), "");
     EXPECT_EQ(std::fgetc(s.in), '1');
 }
+
+#ifndef _WIN32
+// The progress line shows on a terminal only where the report's lines do not go too.
+TEST(TerminalMessageBox, ProgressLineOnlyOnATerminalTheReportDoesNotShare) {
+    int master[2], slave[2];
+    ASSERT_EQ(::openpty(&master[0], &slave[0], nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(::openpty(&master[1], &slave[1], nullptr, nullptr, nullptr), 0);
+    testsupport::TempDir dir;
+    std::FILE* file = testsupport::OpenStream(dir, "report");
+    std::FILE* terminal = ::fdopen(::dup(slave[0]), "w");
+    std::FILE* sameTerminal = ::fdopen(::dup(slave[0]), "w");
+    std::FILE* otherTerminal = ::fdopen(slave[1], "w");
+    EXPECT_TRUE(cli::ProgressLineFits(file, terminal));
+    EXPECT_TRUE(cli::ProgressLineFits(otherTerminal, terminal));
+    EXPECT_FALSE(cli::ProgressLineFits(sameTerminal, terminal));
+    EXPECT_FALSE(cli::ProgressLineFits(terminal, file));
+    for (std::FILE* stream : {file, terminal, sameTerminal, otherTerminal}) std::fclose(stream);
+    for (const int fd : {master[0], master[1], slave[0]}) ::close(fd);
+}
+#endif
 
 }  // namespace
