@@ -49,4 +49,20 @@ TEST(CsvText, Latin1BecomesUtf8AndUtf8StaysAsItIs) {
     EXPECT_EQ(text::Utf8Text("end\xc3"), "end\xc3\x83");        // cut short
 }
 
+// What a strict reader refuses is no UTF-8: each such name is read as Latin-1, so the table is always UTF-8.
+TEST(CsvText, OnlyWellFormedUtf8StaysAsItIs) {
+    const std::string_view wellFormed[] = {"\x7f",         "\xc2\x80",         "\xdf\xbf",
+                                           "\xe0\xa0\x80", "\xed\x9f\xbf",     "\xee\x80\x80",
+                                           "\xef\xbf\xbf", "\xf0\x90\x80\x80", "\xf4\x8f\xbf\xbf"};
+    for (const std::string_view text : wellFormed) EXPECT_EQ(text::Utf8Text(text), text) << text;
+    const std::string_view notUtf8[] = {
+        "\xed\xa0\x80",      // the surrogate U+D800
+        "\xed\xbf\xbf",      // the surrogate U+DFFF
+        "\xe0\x9f\xbf",      // U+07FF in three bytes
+        "\xf0\x8f\xbf\xbf",  // U+FFFF in four bytes
+        "\xf4\x90\x80\x80",  // past U+10FFFF
+        "\xf5\x80\x80\x80", "\xf8\x88\x80\x80\x80", "\xff", "\xc1\xbf", "\xe1\x80", "\x80"};
+    for (const std::string_view text : notUtf8) EXPECT_EQ(text::Utf8Text(text), text::Latin1Utf8(text)) << text;
+}
+
 }  // namespace
