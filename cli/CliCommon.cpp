@@ -77,7 +77,8 @@ int RunFileReport(Args args, std::size_t extraArgs, Io& io,
     c3d::modKelvane trial;
     if (const int status = OpenTrial(trial, args[0], io); status != kExitOk) return status;
     text::StreamSink sink(io.out);
-    const int status = report(trial, args.subspan(1), sink, io);
+    TrialCheckedSink checked(trial, sink);
+    const int status = report(trial, args.subspan(1), checked, io);
     if (trial.FileChanged()) {
         sink.Discard();
         ReportFileError(args[0], c3d::OpenResultMessage(c3d::kOpenFileChanged), io);

@@ -53,6 +53,24 @@ std::span<const Command> CsvCommands();
 // Empty in a build without Qt.
 std::span<const Command> PlotCommands();
 
+// A report's sink that passes pieces on only while the trial's file is as
+// the open read it: from the first piece made after a change on, nothing
+// leaves, so no value read from a changed file reaches the user. Each piece
+// asks the file view, which asks the system: reports hand it large pieces.
+class TrialCheckedSink final : public text::ReportSink {
+  public:
+    TrialCheckedSink(const c3d::modKelvane& trial, text::ReportSink& out) : trial_(trial), out_(out) {}
+    void WritePiece(std::string_view piece) override {
+        if (stopped_ || (stopped_ = trial_.FileChanged())) return;
+        out_.WritePiece(piece);
+    }
+
+  private:
+    const c3d::modKelvane& trial_;
+    text::ReportSink& out_;
+    bool stopped_ = false;
+};
+
 // "path: text" and a line end on stderr.
 void ReportFileError(const std::string& path, std::string_view text, Io& io);
 

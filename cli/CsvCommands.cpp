@@ -80,7 +80,8 @@ int Csv(Args args, Io& io) {
                         [&](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService&) {
                             c3d::modKelvane trial;
                             if (auto failed = OpenForBatch(trial, path)) return *failed;
-                            return AfterReading(trial, table.rows(path, trial, options.label, out));
+                            TrialCheckedSink checked(trial, out);
+                            return AfterReading(trial, table.rows(path, trial, options.label, checked));
                         });
     }
     return kExitUsage;

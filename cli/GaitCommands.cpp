@@ -22,7 +22,8 @@ int Measures(Args args, Io& io) {
         if (auto failed = OpenForBatch(trial, path)) return *failed;
         gait::TrialSplines splines(trial);
         gait::clsGcdCalcs calcs(splines);
-        app::WriteStrideMeasures(calcs, out);
+        TrialCheckedSink checked(trial, out);
+        app::WriteStrideMeasures(calcs, checked);
         if (calcs.ValidStrideCount() == 0) return FileOutcome{kExitLookupFailed, std::string(kNoStrides)};
         return AfterReading(trial);
     });
@@ -41,7 +42,8 @@ int Normalized(Args args, Io& io) {
             return FileOutcome{kExitLookupFailed, std::move(refusal)};
         gait::TrialSplines splines(trial);
         gait::clsGcdCalcs calcs(splines);
-        app::WriteNormalizedCurves(calcs, label, out);
+        TrialCheckedSink checked(trial, out);
+        app::WriteNormalizedCurves(calcs, label, checked);
         return AfterReading(trial);
     });
 }
@@ -60,7 +62,8 @@ int Gcd(Args args, Io& io) {
                         gait::TrialSplines splines(trial);
                         gait::clsGcdCalcs calcs(splines);
                         bool yesToAll = options.yesToAll;
-                        const app::GcdRunResult run = app::WriteGcdFiles(calcs, boxes, nullptr, yesToAll, out);
+                        TrialCheckedSink checked(trial, out);
+                        const app::GcdRunResult run = app::WriteGcdFiles(calcs, boxes, nullptr, yesToAll, checked);
                         FileOutcome outcome;
                         outcome.gcdFilesWritten = run.Written;
                         outcome.cancelled = run.Cancelled;

@@ -92,6 +92,12 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
         return kExitLookupFailed;
     }
     const plot::PlotContent content = plot::BuildPlot(trial, request, file);
+    // The picture holds its own copy of what it draws: what the check finds
+    // unchanged stays right while the picture is drawn and takes its name.
+    if (trial.FileChanged()) {
+        ReportFileError(file, c3d::OpenResultMessage(c3d::kOpenFileChanged), io);
+        return kExitFileChanged;
+    }
     EnsureGuiApplication();
     std::string reason;
     if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) return kExitOk;
