@@ -1,13 +1,30 @@
-// The trial's gait events and the frame on which each stride event falls.
+// The trial's gait events, the names of their codes, and the frame on which each stride event falls.
 // Nothing here fails the open: a group that cannot be read leaves the trial
 // without events.
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "c3d/events/EventGroup.h"
 #include "c3d/modKelvane.h"
 
 namespace c3d {
+
+std::string SideName(SideCode side) {
+    switch (side) {
+        case SideCode::Left: return "Left";
+        case SideCode::Right: return "Right";
+        default: return "None";
+    }
+}
+
+std::string EventTypeName(EventTypeCode type) {
+    switch (type) {
+        case EventTypeCode::FootStrike: return "Foot Strike";
+        case EventTypeCode::FootOff: return "Foot Off";
+        default: return "Other";
+    }
+}
 
 void modKelvane::DetectGaitEvents() { SetEvents(FinishEvents(ReadEventGroup(*this), state_.Header.TimeBetweenFrames)); }
 
