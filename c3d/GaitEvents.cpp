@@ -33,18 +33,19 @@ void modKelvane::SetEvents(TrialEvents finished) {
     BuildFrameEventList();
 }
 
-void modKelvane::BuildFrameEventList() {
+int32_t modKelvane::FrameAtTime(float time) const {
     const C3dHeader& h = state_.Header;
+    const auto q = static_cast<float>(static_cast<double>(time) / static_cast<double>(h.TimeBetweenFrames));
+    if (!std::isfinite(q) || !(std::fabs(q) < 1e9f)) return 0;
+    return static_cast<int32_t>(RoundHalfEven(static_cast<double>(q)) + 1 - h.FirstPointFrameNumber + 1);
+}
+
+void modKelvane::BuildFrameEventList() {
     state_.FrameEvents.Clear();
-    for (const GaitEvent& e : state_.Events.StrideEvents) {
-        const auto q = static_cast<float>(static_cast<double>(e.Time) / static_cast<double>(h.TimeBetweenFrames));
-        // Stride event times lie inside the walk; a frame that cannot be
-        // named is left at 0, which tags no frame.
-        FrameEventTag tag{0, e.Side, e.Type};
-        if (std::isfinite(q) && std::fabs(q) < 1e9f)
-            tag.Frame = static_cast<int32_t>(RoundHalfEven(static_cast<double>(q)) + 1 - h.FirstPointFrameNumber + 1);
-        state_.FrameEvents.Push(tag);
-    }
+    // Stride event times lie inside the walk; a frame that cannot be named is
+    // left at 0, which tags no frame.
+    for (const GaitEvent& e : state_.Events.StrideEvents)
+        state_.FrameEvents.Push(FrameEventTag{FrameAtTime(e.Time), e.Side, e.Type});
 }
 
 }  // namespace c3d

@@ -130,6 +130,14 @@ int modKelvane::FindAnalogLabel(std::string_view label) const {
     return FindLabel(state_.AnalogLabels, RoundHalfEven(static_cast<double>(state_.Header.AnalogChannelsCount)), label);
 }
 
+int64_t modKelvane::FramesInFile() const {
+    const int64_t frames = std::max<int64_t>(state_.Header.PointFrameCount, 0);
+    const DataLayout d = LayoutOf(state_.Header);
+    if (d.frameLength <= 0) return frames;
+    const int64_t held = (state_.C3dFile.Size() - (d.first - 1)) / d.frameLength;
+    return std::clamp<int64_t>(held, 0, frames);
+}
+
 PointSample modKelvane::ReadPointFrame(int64_t position) const {
     const DataLayout d = LayoutOf(state_.Header);
     if (d.frameLength <= 0) return PointSample{};

@@ -61,6 +61,14 @@ class modKelvane {
     bool PointLabelExists(std::string_view label) const { return FindPointLabel(label) != 0; }
     int FindAnalogLabel(std::string_view label) const;
     bool AnalogLabelExists(std::string_view label) const { return FindAnalogLabel(label) != 0; }
+    // The frames the file holds whole. Fewer than Header().PointFrameCount
+    // when it ends early (a copy cut short, a header that claims more frames
+    // than were written): the frames after them read as zeros.
+    int64_t FramesInFile() const;
+    bool EndsEarly() const { return FramesInFile() < state_.Header.PointFrameCount; }
+    // The 1-based frame of the series at a time of the walk, or 0 when no
+    // frame can be named for it.
+    int32_t FrameAtTime(float time) const;
     PointSample ReadPointFrame(int64_t position) const;
     AnalogSample ReadAnalogFrame(int64_t& position) const;
     PointSeries GetPointSeries(int pointIndex) const;

@@ -17,6 +17,7 @@ constexpr std::string_view kExitStatuses =
     "  2    usage error\n"
     "  3    a label, group or parameter lookup failed, or the trial has no valid strides\n"
     "  4    cancelled at the overwrite question\n"
+    "  5    the file ends before the trial's last frame (a copy cut short); stderr names the frame\n"
     "  10+  the file could not be opened: 10 plus the open result code (11 the file cannot be read, 12 not a\n"
     "       C3D file, ...); the message on stderr names the file\n"
     "With several files the status is that of the first file that failed, in file order.\n";

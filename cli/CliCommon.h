@@ -19,6 +19,7 @@ inline constexpr int kExitFileChanged = 1;  // the trial's file changed while it
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitLookupFailed = 3;  // also: the trial has no valid strides
 inline constexpr int kExitCancelled = 4;
+inline constexpr int kExitFramesMissing = 5;    // the file ends before the trial's last frame
 inline constexpr int kExitOpenFailedBase = 10;  // plus the open result code
 
 // kExitOk for a file that opened, kExitFileChanged for one that changed while

@@ -19,6 +19,7 @@ using TableRows = std::function<FileOutcome(const std::string& path, const c3d::
 struct CsvTable {
     std::string_view name;
     bool needsLabel;
+    bool readsFrames;  // the events table reads none
     std::string header;
     TableRows rows;
 };
@@ -36,32 +37,32 @@ FileOutcome StrideRows(const c3d::modKelvane& trial, Write write) {
 }
 
 const CsvTable kTables[] = {
-    {"points", true, std::string(app::kCsvPointsHeader),
+    {"points", true, true, std::string(app::kCsvPointsHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
          if (std::string refusal = app::PointDataRefusal(trial, label); !refusal.empty())
              return Refused(std::move(refusal));
          app::WriteCsvPointRows(path, trial, label, out);
          return FileOutcome{};
      }},
-    {"analog", true, std::string(app::kCsvAnalogHeader),
+    {"analog", true, true, std::string(app::kCsvAnalogHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
          if (std::string refusal = app::AnalogDataRefusal(trial, label); !refusal.empty())
              return Refused(std::move(refusal));
          app::WriteCsvAnalogRows(path, trial, label, out);
          return FileOutcome{};
      }},
-    {"measures", false, app::CsvMeasuresHeader(),
+    {"measures", false, true, app::CsvMeasuresHeader(),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {
          return StrideRows(trial, [&](gait::clsGcdCalcs& calcs) { app::WriteCsvMeasureRows(path, calcs, out); });
      }},
-    {"normalized", true, std::string(app::kCsvNormalizedHeader),
+    {"normalized", true, true, std::string(app::kCsvNormalizedHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
          if (std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty())
              return Refused(std::move(refusal));
          return StrideRows(trial,
                            [&](gait::clsGcdCalcs& calcs) { app::WriteCsvNormalizedRows(path, calcs, label, out); });
      }},
-    {"events", false, std::string(app::kCsvEventsHeader),
+    {"events", false, false, std::string(app::kCsvEventsHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {
          app::WriteCsvEventRows(path, trial, out);
          return FileOutcome{};
@@ -81,7 +82,8 @@ int Csv(Args args, Io& io) {
                             c3d::modKelvane trial;
                             if (auto failed = OpenForBatch(trial, path)) return *failed;
                             TrialCheckedSink checked(trial, out);
-                            return AfterReading(trial, table.rows(path, trial, options.label, checked));
+                            return AfterReading(trial, table.rows(path, trial, options.label, checked),
+                                                table.readsFrames);
                         });
     }
     return kExitUsage;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/reports/DataReports.h"
 #include "cli/OrderedPool.h"
 #include "cli/ProgressLine.h"
 #include "cli/QuestionTurns.h"
@@ -67,10 +68,14 @@ std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::strin
     return FileOutcome{OpenExitStatus(code), OpenFailureText(trial, code)};
 }
 
-FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome) {
-    if (!trial.FileChanged()) return outcome;
-    outcome.status = kExitFileChanged;
-    outcome.reason = c3d::OpenResultMessage(c3d::kOpenFileChanged);
+FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome, bool readsFrames) {
+    if (trial.FileChanged()) {
+        outcome.status = kExitFileChanged;
+        outcome.reason = c3d::OpenResultMessage(c3d::kOpenFileChanged);
+    } else if (outcome.status == kExitOk && readsFrames && trial.EndsEarly()) {
+        outcome.status = kExitFramesMissing;
+        outcome.reason = app::FramesMissingText(trial);
+    }
     return outcome;
 }
 

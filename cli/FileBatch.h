@@ -57,7 +57,8 @@ int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJo
 std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path);
 // The job's outcome once it has read the trial: kExitFileChanged with the
 // message when the file changed meanwhile (what the job wrote cannot be taken
-// back), else the given one.
-FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome = {});
+// back); else the given one, or, when that is a success and the job read
+// frame data of a file that ends early, kExitFramesMissing with the frame.
+FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome = {}, bool readsFrames = true);
 
 }  // namespace cli

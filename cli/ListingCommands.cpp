@@ -60,6 +60,10 @@ int DataReport(Args args, Io& io) {
                              if (const std::string refusal = Refusal(trial, label); !refusal.empty())
                                  return Refuse(trial, refusal, streams);
                              Write(trial, label, tagged, out);
+                             if (const std::string missing = app::FramesMissingText(trial); !missing.empty()) {
+                                 ReportFileError(trial.Trial().OpenC3dFileSpec, missing, streams);
+                                 return kExitFramesMissing;
+                             }
                              return kExitOk;
                          });
 }

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 
+#include "app/reports/DataReports.h"
 #include "app/reports/PlotRefusal.h"
 #include "plot/PlotContent.h"
 
@@ -100,7 +101,13 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
     }
     EnsureGuiApplication();
     std::string reason;
-    if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) return kExitOk;
+    if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) {
+        if (const std::string missing = app::FramesMissingText(trial); !missing.empty()) {
+            ReportFileError(file, missing, io);
+            return kExitFramesMissing;
+        }
+        return kExitOk;
+    }
     ReportFileError(parsed.Output, "could not be written: " + reason, io);
     return kExitNotWritten;
 }

@@ -29,6 +29,11 @@ const c3d::ValidStride& clsGcdCalcs::Stride(int strideIndex) const {
     return Trial().Trial().Events.ValidStrides(static_cast<std::size_t>(strideIndex));
 }
 
+bool clsGcdCalcs::StrideReachesPastFileEnd(int strideIndex) const {
+    const c3d::modKelvane& trial = Trial();
+    return trial.EndsEarly() && trial.FrameAtTime(Stride(strideIndex).StopStrikeTime) > trial.FramesInFile();
+}
+
 bool clsGcdCalcs::HasPelvisAngles() {
     return splines_.PointIndex("LPelvisAngles") != 0 || splines_.PointIndex("RPelvisAngles") != 0;
 }

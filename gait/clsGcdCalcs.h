@@ -85,6 +85,9 @@ class clsGcdCalcs {
 
     // The GCD file of the stride, beside the trial's file.
     std::string StrideGcdFileName(int strideIndex) const;
+    // The stride ends on a frame past those a file cut short holds: its
+    // curves and measures would be made of the zeros that stand for them.
+    bool StrideReachesPastFileEnd(int strideIndex) const;
     // Writes the stride's file under the name, replacing an existing file;
     // whether to replace one is the caller's question.
     GcdWriteResult WriteStrideGcdFile(int strideIndex, const std::string& fileName);

@@ -11,6 +11,14 @@ namespace {
 constexpr std::string_view kNoTag = "                 ";
 constexpr std::string_view kGap = "  ";
 
+// 1,000,000: counts of frames read as they are written in the message.
+std::string Grouped(int64_t count) {
+    std::string digits = std::to_string(count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
 // The patterns of the rows, prepared once for the many rows of a series.
 const text::NumberPattern& TimePattern() {
     static const text::NumberPattern pattern("00.00000");
@@ -35,6 +43,12 @@ void WriteLabelLine(std::string_view label, text::ReportSink& out) {
 }
 
 }  // namespace
+
+std::string FramesMissingText(const c3d::modKelvane& trial) {
+    if (!trial.EndsEarly()) return "";
+    return "the file ends at frame " + Grouped(trial.FramesInFile() + 1) + " of " +
+           Grouped(trial.Header().PointFrameCount);
+}
 
 int32_t FrameNumber(const c3d::modKelvane& trial, int i) {
     return int32_t{trial.Header().FirstPointFrameNumber} + i - 1;

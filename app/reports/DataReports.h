@@ -20,6 +20,10 @@
 
 namespace app {
 
+// "the file ends at frame 694 of 1,000" (the first frame it does not hold
+// whole, of the frames the header counts), or "" when it holds them all.
+std::string FramesMissingText(const c3d::modKelvane& trial);
+
 std::string PointDataRefusal(const c3d::modKelvane& trial, std::string_view label);
 std::string AnalogDataRefusal(const c3d::modKelvane& trial, std::string_view label);
 

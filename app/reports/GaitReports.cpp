@@ -92,6 +92,11 @@ GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService&
     GcdRunResult run;
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
         const std::string fileName = calcs.StrideGcdFileName(i);
+        if (calcs.StrideReachesPastFileEnd(i)) {
+            ++run.PastTheFileEnd;
+            pane.WriteLine("Not written: " + fileName + " (the stride reaches past the end of the file)");
+            continue;
+        }
         // Never replaced, so not asked about.
         if (platform::IsReadOnlyFile(fileName)) {
             ++run.NotWritten;

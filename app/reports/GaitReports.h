@@ -27,6 +27,9 @@ std::string GcdFilesRefusal(const c3d::modKelvane& trial);
 struct GcdRunResult {
     int Written = 0;
     int NotWritten = 0;
+    // Strides that reach past the frames a file cut short holds: no file is
+    // written for them (a line says so), and they count as neither.
+    int PastTheFileEnd = 0;
     bool Cancelled = false;
     // The trial's file changed: the run ended at the stride being written,
     // which like the later ones has no file and no line.

@@ -110,6 +110,10 @@ void WindowLogic::LoadC3dFile(const std::string& path) {
         return;
     }
     view_.FillTree(BuildParamOutline(trial_));
+    if (std::string missing = FramesMissingText(trial_); !missing.empty()) {
+        missing[0] = 'T';
+        view_.ShowMessage(missing + ".");
+    }
 }
 
 bool WindowLogic::CheckFileOpen() {

@@ -105,6 +105,21 @@ TEST_F(WindowLogicTest, PaneWriterSendsLargePiecesAndEndsLines) {
     EXPECT_LE(view_.appends, 3) << "a long report goes in a few large pieces";
 }
 
+// A trial cut short opens, and says once which frame it ends at.
+TEST_F(WindowLogicTest, ATrialCutShortOpensAndTellsWhereItEnds) {
+    c3dwriter::Layout layout;
+    std::vector<uint8_t> bytes = testsupport::AnalogTrial().Build(&layout);
+    const std::string whole = Trial("whole.c3d", bytes);
+    bytes.resize(layout.dataOffset + 2 * (3 * 4 * 2 + 4 * 10 * 2) + 1);  // 2 frames of 5, and a byte of the third
+    const std::string cut = Trial("cut.c3d", bytes);
+    logic_.LoadC3dFile(whole);
+    EXPECT_TRUE(view_.messages.empty());
+    logic_.LoadC3dFile(cut);
+    EXPECT_EQ(view_.messages, std::vector<std::string>{"The file ends at frame 3 of 5."});
+    EXPECT_EQ(view_.caption, cut);
+    EXPECT_EQ(view_.tree.size(), 2u);
+}
+
 TEST_F(WindowLogicTest, FailedOpenAfterAGoodOneLeavesNothingOpen) {
     const std::string good = Trial("good.c3d", testsupport::AnalogTrial().Build());
     const std::string bad = files_.Write("bad.c3d", std::string("not a C3D file"));
