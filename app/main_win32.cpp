@@ -12,6 +12,7 @@
 #include "app/window/win32/StartupRun.h"
 #include "dialogs/Unattended.h"
 #include "dialogs/win32/PlainMessage.h"
+#include "platform/FileView.h"
 #include "platform/ProgramIo.h"
 #include "startup/modAllPurpose.h"
 
@@ -28,7 +29,8 @@ bool Form_Initialize(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
+    std::setlocale(LC_NUMERIC, "");   // the decimal separator follows the user's locale
+    platform::InstallMappingGuard();  // before any file is opened
     const std::vector<std::string> arguments = platform::ProgramArguments(0, nullptr);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);

@@ -6,11 +6,13 @@
 
 #include "cli/CliCommon.h"
 #include "cli/TerminalMessageBox.h"
+#include "platform/FileView.h"
 #include "platform/ProgramIo.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
     platform::UseBinaryStandardStreams();
+    platform::InstallMappingGuard();  // before any file is opened
     const std::vector<std::string> args = platform::ProgramArguments(argc, argv);
     cli::Io io;
     io.askOnIn = cli::IsTerminal(io.in);
