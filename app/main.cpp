@@ -11,6 +11,7 @@
 #include "dialogs/Unattended.h"
 #include "dialogs/qt/PlainMessage.h"
 #include "platform/FileView.h"
+#include "platform/Locale.h"
 #include "startup/modAllPurpose.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     dialogs::SetUnattendedAnswer(settings.UnattendedAnswer());
     if (!Form_Initialize(arguments)) return 0;
     app::frmKelvane window;
+    window.Logic().SetDecimalSeparator(platform::LocaleDecimalSeparator());
     window.Form_Load(arguments);
     window.show();
     bool settingsDone = true;

@@ -13,6 +13,7 @@
 #include "dialogs/Unattended.h"
 #include "dialogs/win32/PlainMessage.h"
 #include "platform/FileView.h"
+#include "platform/Locale.h"
 #include "platform/ProgramIo.h"
 #include "startup/modAllPurpose.h"
 
@@ -39,6 +40,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!Form_Initialize(arguments)) return 0;
 
     app::win32::MainWindow window;
+    window.Logic().SetDecimalSeparator(platform::LocaleDecimalSeparator());
     window.Form_Load(arguments);
     PostMessageW(nullptr, kRunStartupSettings, 0, 0);
     bool settingsDone = true;

@@ -7,6 +7,7 @@
 #include "cli/CliCommon.h"
 #include "cli/TerminalMessageBox.h"
 #include "platform/FileView.h"
+#include "platform/Locale.h"
 #include "platform/ProgramIo.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     platform::InstallMappingGuard();  // before any file is opened
     const std::vector<std::string> args = platform::ProgramArguments(argc, argv);
     cli::Io io;
+    io.decimalSeparator = platform::LocaleDecimalSeparator();
     io.askOnIn = cli::IsTerminal(io.in);
     io.progressOnErr = cli::IsTerminal(io.err);
     return cli::Dispatch(args, io);
