@@ -29,9 +29,10 @@ int OpenExitStatus(c3d::OpenResult result);
 struct Io {
     std::FILE* out = stdout;
     std::FILE* err = stderr;
-    std::FILE* in = stdin;       // answers to questions
-    bool askOnIn = false;        // in is a terminal a person answers on
-    bool progressOnErr = false;  // err is a terminal that shows a progress line
+    std::FILE* in = stdin;        // answers to questions
+    bool askOnIn = false;         // in is a terminal a person answers on
+    bool progressOnErr = false;   // err is a terminal that shows a progress line
+    char decimalSeparator = '.';  // of the reports' numbers: the user's locale's
 };
 
 using Args = std::span<const std::string>;
@@ -60,7 +61,9 @@ std::span<const Command> PlotCommands();
 // asks the file view, which asks the system: reports hand it large pieces.
 class TrialCheckedSink final : public text::ReportSink {
   public:
-    TrialCheckedSink(const c3d::modKelvane& trial, text::ReportSink& out) : trial_(trial), out_(out) {}
+    TrialCheckedSink(const c3d::modKelvane& trial, text::ReportSink& out) : trial_(trial), out_(out) {
+        SetDecimalSeparator(out.DecimalSeparator());
+    }
     void WritePiece(std::string_view piece) override {
         if (stopped_ || (stopped_ = trial_.FileChanged())) return;
         out_.WritePiece(piece);

@@ -94,6 +94,7 @@ int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJo
         QuestionTurns::Box box(turns, i);
         {
             OrderedOutput::Sink out(output, i);
+            out.SetDecimalSeparator(io.decimalSeparator);
             if (files[i].listingError.empty())
                 outcomes[i] = job(files[i].path, out, box);
             else
