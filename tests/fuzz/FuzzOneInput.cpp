@@ -1,5 +1,7 @@
 #include "tests/fuzz/FuzzOneInput.h"
 
+#include "tests/fuzz/InputFile.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,36 +28,6 @@ namespace fuzz {
 namespace {
 
 using c3d::ParamRecord;
-
-// The input as a file of its own folder, where the GCD files of its strides
-// go too; the folder lives as long as the process.
-class InputFile {
-  public:
-    InputFile(const uint8_t* data, std::size_t size) {
-        std::ofstream file(Path(), std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        Require(file.flush().good(), "the input can be written to its file");
-    }
-    static const std::filesystem::path& Folder() {
-        static const Owned folder;
-        return folder.path;
-    }
-    static std::string Path() { return (Folder() / "trial.c3d").string(); }
-
-  private:
-    struct Owned {
-        std::filesystem::path path;
-        Owned() {
-            std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-fuzz-XXXXXX").string();
-            Require(::mkdtemp(pattern.data()) != nullptr, "a folder for the input can be made");
-            path = pattern;
-        }
-        ~Owned() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-};
 
 void CheckReport(const text::StringSink& sink) {
     Require(sink.Text().empty() || sink.Text().ends_with(text::kLineEnd), "a report ends its last line with CR LF");

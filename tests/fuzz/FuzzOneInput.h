@@ -15,6 +15,14 @@ void FuzzOneInput(const uint8_t* data, std::size_t size);
 // general one.
 void FuzzNumberText(const uint8_t* data, std::size_t size);
 
+// The bytes are a C3D file and the file name of its CSV tables: every table
+// must be well-formed UTF-8 and RFC 4180 with numbers that read back.
+void FuzzCsvTables(const uint8_t* data, std::size_t size);
+
+// The bytes build a tree of folders, files and links that the folder walk
+// and the shards must list exactly.
+void FuzzFolderWalk(const uint8_t* data, std::size_t size);
+
 // Names the broken promise on stderr and aborts.
 void Require(bool condition, const char* promise);
 

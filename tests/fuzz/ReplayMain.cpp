@@ -1,7 +1,8 @@
 // Replays saved fuzz inputs through the fuzz input, so that every build (and
 // the sanitizer build) covers the corpus without libFuzzer. Arguments are
 // files or folders; every regular file in a folder and below is replayed.
-// With --numbers first, they are inputs of the number-text fuzz input.
+// With --numbers, --csv or --walk first, they are inputs of the number-text,
+// CSV-table or folder-walk fuzz input.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -28,13 +29,16 @@ std::vector<std::filesystem::path> InputsUnder(const std::filesystem::path& root
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool numbers = argc > 1 && std::string_view(argv[1]) == "--numbers";
-    const int first = numbers ? 2 : 1;
+    const std::string_view flag = argc > 1 ? argv[1] : "";
+    auto input = fuzz::FuzzOneInput;
+    if (flag == "--numbers") input = fuzz::FuzzNumberText;
+    if (flag == "--csv") input = fuzz::FuzzCsvTables;
+    if (flag == "--walk") input = fuzz::FuzzFolderWalk;
+    const int first = input == fuzz::FuzzOneInput ? 1 : 2;
     if (argc <= first) {
-        std::fputs("usage: fuzz_replay [--numbers] FILE_OR_FOLDER...\n", stderr);
+        std::fputs("usage: fuzz_replay [--numbers|--csv|--walk] FILE_OR_FOLDER...\n", stderr);
         return 2;
     }
-    const auto input = numbers ? fuzz::FuzzNumberText : fuzz::FuzzOneInput;
     std::size_t replayed = 0;
     for (int i = first; i < argc; ++i) {
         const std::vector<std::filesystem::path> inputs = InputsUnder(argv[i]);
