@@ -35,8 +35,14 @@ pid_t ThisThread() { return static_cast<pid_t>(::syscall(SYS_gettid)); }
 // call under way (one it interrupted itself is never finished), and a call
 // that comes after it begins is never made.
 extern "C" void RemoveAndEnd(int signal) {
-    ending.store(true);
     const pid_t self = ThisThread();
+    if (ending.exchange(true)) {
+        // Another thread's handler is at work: it must not wait for the call
+        // this thread was in, which is never finished.
+        for (int i = 0; i < kPlaces; ++i)
+            if (placeThread[i].load() == self && placeState[i].load() == Making) placeState[i].store(Live);
+        for (;;) ::pause();
+    }
     for (int i = 0; i < kPlaces; ++i) {
         int state;
         while ((state = placeState[i].load()) == Making && placeThread[i].load() != self) {}
