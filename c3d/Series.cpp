@@ -3,6 +3,7 @@
 // whole file in memory, so a series costs no system call per value and
 // decodes nothing but the label asked for.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "c3d/modKelvane.h"
@@ -128,6 +129,25 @@ int modKelvane::FindPointLabel(std::string_view label) const {
 
 int modKelvane::FindAnalogLabel(std::string_view label) const {
     return FindLabel(state_.AnalogLabels, RoundHalfEven(static_cast<double>(state_.Header.AnalogChannelsCount)), label);
+}
+
+int64_t FirstNonFiniteFrame(const PointSeries& series) {
+    int64_t frame = 0;
+    for (const PointSample& s : series) {
+        ++frame;
+        if (!std::isfinite(s.X) || !std::isfinite(s.Y) || !std::isfinite(s.Z)) return frame;
+    }
+    return 0;
+}
+
+int64_t FirstNonFiniteFrame(const AnalogSeries& series) {
+    int64_t frame = 0;
+    for (const AnalogSample& s : series) {
+        ++frame;
+        for (const float value : s.Values)
+            if (!std::isfinite(value)) return frame;
+    }
+    return 0;
 }
 
 int64_t modKelvane::FramesInFile() const {

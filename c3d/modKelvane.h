@@ -95,6 +95,11 @@ class modKelvane {
     std::string openFailureReason_;
 };
 
+// The first 1-based frame whose X, Y or Z (or any analog sample) is not a
+// finite number, or 0.
+int64_t FirstNonFiniteFrame(const PointSeries& series);
+int64_t FirstNonFiniteFrame(const AnalogSeries& series);
+
 // Free helpers of the module.
 float DecToIeeeSingle(const uint8_t stored[4]);
 int32_t UnsignedWordValue(int16_t word);

@@ -33,7 +33,7 @@ FileOutcome StrideRows(const c3d::modKelvane& trial, Write write) {
     gait::TrialSplines splines(trial);
     gait::clsGcdCalcs calcs(splines);
     write(calcs);
-    return {};
+    return {.note = app::NonFiniteSplineText(splines)};
 }
 
 const CsvTable kTables[] = {
@@ -42,14 +42,14 @@ const CsvTable kTables[] = {
          if (std::string refusal = app::PointDataRefusal(trial, label); !refusal.empty())
              return Refused(std::move(refusal));
          app::WriteCsvPointRows(path, trial, label, out);
-         return FileOutcome{};
+         return FileOutcome{.note = app::NonFinitePointText(trial, label)};
      }},
     {"analog", true, true, std::string(app::kCsvAnalogHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
          if (std::string refusal = app::AnalogDataRefusal(trial, label); !refusal.empty())
              return Refused(std::move(refusal));
          app::WriteCsvAnalogRows(path, trial, label, out);
-         return FileOutcome{};
+         return FileOutcome{.note = app::NonFiniteAnalogText(trial, label)};
      }},
     {"measures", false, true, app::CsvMeasuresHeader(),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {

@@ -113,6 +113,7 @@ int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJo
     for (std::size_t i = 0; i < files.size(); ++i) {
         const FileOutcome& o = outcomes[i];
         cancelled = cancelled || o.cancelled;
+        if (!o.note.empty()) ReportFileError(files[i].path, o.note, io);
         if (o.status == kExitOk) continue;
         if (!o.reason.empty()) ReportFileError(files[i].path, o.reason, io);
         if (status == kExitOk) status = o.status;

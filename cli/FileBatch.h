@@ -35,7 +35,8 @@ bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options);
 
 struct FileOutcome {
     int status = kExitOk;  // the file's exit status
-    std::string reason;    // why the file was refused or failed
+    std::string reason{};  // why the file was refused or failed
+    std::string note{};    // told at the end whatever the status (a sample that is not a number)
     int gcdFilesWritten = 0;
     bool cancelled = false;  // ends the run
 };

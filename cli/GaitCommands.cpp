@@ -25,7 +25,7 @@ int Measures(Args args, Io& io) {
         TrialCheckedSink checked(trial, out);
         app::WriteStrideMeasures(calcs, checked);
         if (calcs.ValidStrideCount() == 0) return FileOutcome{kExitLookupFailed, std::string(kNoStrides)};
-        return AfterReading(trial);
+        return AfterReading(trial, {.note = app::NonFiniteSplineText(splines)});
     });
 }
 
@@ -44,7 +44,7 @@ int Normalized(Args args, Io& io) {
         gait::clsGcdCalcs calcs(splines);
         TrialCheckedSink checked(trial, out);
         app::WriteNormalizedCurves(calcs, label, checked);
-        return AfterReading(trial);
+        return AfterReading(trial, {.note = app::NonFiniteSplineText(splines)});
     });
 }
 
@@ -67,6 +67,7 @@ int Gcd(Args args, Io& io) {
                         FileOutcome outcome;
                         outcome.gcdFilesWritten = run.Written;
                         outcome.cancelled = run.Cancelled;
+                        outcome.note = app::NonFiniteSplineText(splines);
                         if (run.NotWritten > 0) {
                             outcome.status = kExitNotWritten;
                             outcome.reason = std::to_string(run.NotWritten) + " of its GCD files could not be written.";

@@ -51,7 +51,8 @@ int Param(Args args, Io& io) {
 
 // FILE LABEL [--events]: the flag asks for the report with the stride events tagged.
 template <std::string (*Refusal)(const c3d::modKelvane&, std::string_view),
-          void (*Write)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&)>
+          void (*Write)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&),
+          std::string (*NonFinite)(const c3d::modKelvane&, std::string_view)>
 int DataReport(Args args, Io& io) {
     const bool tagged = args.size() == 3 && args[2] == kEventsFlag;
     return RunFileReport(args.first(tagged ? 2 : args.size()), 1, io,
@@ -60,6 +61,8 @@ int DataReport(Args args, Io& io) {
                              if (const std::string refusal = Refusal(trial, label); !refusal.empty())
                                  return Refuse(trial, refusal, streams);
                              Write(trial, label, tagged, out);
+                             if (const std::string note = NonFinite(trial, label); !note.empty())
+                                 ReportFileError(trial.Trial().OpenC3dFileSpec, note, streams);
                              if (const std::string missing = app::FramesMissingText(trial); !missing.empty()) {
                                  ReportFileError(trial.Trial().OpenC3dFileSpec, missing, streams);
                                  return kExitFramesMissing;
@@ -93,9 +96,9 @@ const Command kCommands[] = {
     {"param", "FILE GROUP PARAM", "one parameter of one group", kParamArgs, Param},
     {"labels", "FILE", "the numbered point labels", kFileArg, WholeFileReport<app::WritePointLabels>},
     {"points", "FILE LABEL [--events]", "X, Y, Z of one point label per frame", kPointArgs,
-     DataReport<app::PointDataRefusal, app::WritePointData>},
+     DataReport<app::PointDataRefusal, app::WritePointData, app::NonFinitePointText>},
     {"analog", "FILE LABEL [--events]", "every sample of one analog channel", kAnalogArgs,
-     DataReport<app::AnalogDataRefusal, app::WriteAnalogData>},
+     DataReport<app::AnalogDataRefusal, app::WriteAnalogData, app::NonFiniteAnalogText>},
     {"events", "FILE", "event counts, the three event lists and the valid strides", kFileArg,
      WholeFileReport<app::WriteStrikeOffEvents>},
 };

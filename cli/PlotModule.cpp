@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <QGuiApplication>
@@ -84,6 +85,35 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
     return parsed;
 }
 
+// The toolkit's warnings go where the command's messages go, each once, and
+// name the trial being drawn, as every message does.
+struct WarningTarget {
+    std::string path;
+    std::FILE* err = stderr;
+    std::set<std::string> told;
+};
+
+WarningTarget& Warnings() {
+    static WarningTarget target;
+    return target;
+}
+
+void NameTheTrialInWarnings(const std::string& file, Io& io) {
+    Warnings() = {file, io.err, {}};
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        WarningTarget& target = Warnings();
+        const std::string text = message.toStdString();
+        if (target.told.insert(text).second) std::fprintf(target.err, "%s: %s\n", target.path.c_str(), text.c_str());
+    });
+}
+
+// A label's samples that are not numbers leave gaps or nothing in the picture: said once.
+std::string NonFiniteNote(const c3d::modKelvane& trial, const plot::PlotRequest& request) {
+    if (request.Kind == plot::PlotKind::Report) return "";
+    if (trial.PointLabelExists(request.Label)) return app::NonFinitePointText(trial, request.Label);
+    return app::NonFiniteAnalogText(trial, request.Label);
+}
+
 // Refused before anything is drawn; the file is written whole or not at all.
 int WriteRequested(const std::string& file, const plot::PlotRequest& request, const PictureArgs& parsed, Io& io) {
     c3d::modKelvane trial;
@@ -100,6 +130,8 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
         return kExitFileChanged;
     }
     EnsureGuiApplication();
+    NameTheTrialInWarnings(file, io);
+    if (const std::string note = NonFiniteNote(trial, request); !note.empty()) ReportFileError(file, note, io);
     std::string reason;
     if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) {
         if (const std::string missing = app::FramesMissingText(trial); !missing.empty()) {

@@ -15,6 +15,9 @@ const PointSplines& TrialSplines::Point(int pointIndex) {
     if (added) {
         const c3d::PointSeries series = trial_.GetPointSeries(pointIndex);
         const int frames = trial_.Header().PointFrameCount;
+        if (nonFinitePoint_ == 0)
+            if (const int64_t frame = c3d::FirstNonFiniteFrame(series); frame != 0)
+                nonFinitePoint_ = pointIndex, nonFiniteFrame_ = frame;
         at->second.X = BuildSpline(series, frames, 1);
         at->second.Y = BuildSpline(series, frames, 2);
         at->second.Z = BuildSpline(series, frames, 3);

@@ -29,11 +29,17 @@ class TrialSplines {
     int PointIndex(std::string_view label);
     // The splines of point 1..PointLabelCount, fitted on first use.
     const PointSplines& Point(int pointIndex);
+    // The first point fitted through a sample that is not a finite number
+    // (every curve of it is then not one), and that frame; 0 and 0 if none.
+    int NonFinitePoint() const { return nonFinitePoint_; }
+    int64_t NonFiniteFrame() const { return nonFiniteFrame_; }
 
   private:
     const c3d::modKelvane& trial_;
     std::unordered_map<std::string, int> indices_;  // by the label's compare form
     std::map<int, PointSplines> points_;
+    int nonFinitePoint_ = 0;
+    int64_t nonFiniteFrame_ = 0;
 };
 
 }  // namespace gait

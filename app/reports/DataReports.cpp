@@ -44,6 +44,19 @@ void WriteLabelLine(std::string_view label, text::ReportSink& out) {
 
 }  // namespace
 
+std::string NonFiniteText(std::string_view label, int64_t frame) {
+    if (frame == 0) return "";
+    return std::string(label) + " has a sample that is not a finite number at frame " + Grouped(frame);
+}
+
+std::string NonFinitePointText(const c3d::modKelvane& trial, std::string_view label) {
+    return NonFiniteText(label, c3d::FirstNonFiniteFrame(trial.GetPointSeriesByLabel(label)));
+}
+
+std::string NonFiniteAnalogText(const c3d::modKelvane& trial, std::string_view label) {
+    return NonFiniteText(label, c3d::FirstNonFiniteFrame(trial.GetAnalogSeriesByLabel(label)));
+}
+
 std::string FramesMissingText(const c3d::modKelvane& trial) {
     if (!trial.EndsEarly()) return "";
     return "the file ends at frame " + Grouped(trial.FramesInFile() + 1) + " of " +

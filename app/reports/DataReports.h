@@ -24,6 +24,12 @@ namespace app {
 // whole, of the frames the header counts), or "" when it holds them all.
 std::string FramesMissingText(const c3d::modKelvane& trial);
 
+// "LKneeAngles has a sample that is not a finite number at frame 12", or "".
+std::string NonFiniteText(std::string_view label, int64_t frame);
+// The text for the point's or the channel's series.
+std::string NonFinitePointText(const c3d::modKelvane& trial, std::string_view label);
+std::string NonFiniteAnalogText(const c3d::modKelvane& trial, std::string_view label);
+
 std::string PointDataRefusal(const c3d::modKelvane& trial, std::string_view label);
 std::string AnalogDataRefusal(const c3d::modKelvane& trial, std::string_view label);
 

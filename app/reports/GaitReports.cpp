@@ -1,5 +1,7 @@
 #include "app/reports/GaitReports.h"
 
+#include "app/reports/DataReports.h"
+
 #include <string>
 
 #include "gait/StrideMeasureTable.h"
@@ -88,6 +90,14 @@ Overwrite AskOverwrite(dialogs::MessageBoxService& boxes, void* owner, const std
 }
 
 }  // namespace
+
+std::string NonFiniteSplineText(const gait::TrialSplines& splines) {
+    const int point = splines.NonFinitePoint();
+    if (point == 0) return "";
+    const auto& labels = splines.Trial().PointLabels();
+    return NonFiniteText(labels.Has(point) ? labels(static_cast<std::size_t>(point)) : std::to_string(point),
+                         splines.NonFiniteFrame());
+}
 
 GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService& boxes, void* owner, bool& yesToAll,
                            text::ReportSink& pane) {

@@ -13,6 +13,10 @@
 
 namespace app {
 
+// NonFiniteText of the first point the splines were fitted through a sample
+// that is not a finite number, or "".
+std::string NonFiniteSplineText(const gait::TrialSplines& splines);
+
 void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out);
 
 // "point label not found", "valid PIG events not found", or "" when the

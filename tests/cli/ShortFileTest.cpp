@@ -1,9 +1,12 @@
-// A trial cut short (an interrupted copy): the header and parameters keep
-// their reports, and every command that reads frame data names the first
-// frame the file does not hold and ends with a status of its own.
+// Trials whose frame data cannot all be trusted. One cut short (an
+// interrupted copy): the header and parameters keep their reports, and every
+// command that reads frame data names the first frame the file does not hold
+// and ends with a status of its own. One with a sample that is not a number:
+// every command over that series says so once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "tests/cli/CliRun.h"
 #include "tests/gait/GaitFixtures.h"
@@ -58,6 +61,33 @@ TEST(CliShortFile, FrameCommandsNameTheMissingFramesAndGcdSkipsTheirStrides) {
     EXPECT_TRUE(std::filesystem::exists(base + "-L1.gcd"));
     EXPECT_FALSE(std::filesystem::exists(base + "-R1.gcd"));
     EXPECT_FALSE(std::filesystem::exists(base + "-L2.gcd"));
+}
+
+TEST(CliShortFile, ASampleThatIsNotANumberIsToldOnceByEveryCommandOverItsSeries) {
+    testsupport::TempDir dir;
+    const testsupport::TrackedPoint broken{
+        "LKneeAngles", [](double t) {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            return t > 0.105 && t < 0.125 ? testsupport::Xyz{1, nan, 3} : testsupport::Xyz{1, 2, 3};
+        }};
+    const std::string path =
+        dir.Write("walk.c3d", testsupport::GaitTrial({broken, testsupport::StillPoint("RKneeAngles", {4, 5, 6})},
+                                                     testsupport::AlternatingEvents(0.5, 1.0, 2))
+                                  .Build());
+    const std::string told = path + ": LKneeAngles has a sample that is not a finite number at frame 12\n";
+    const std::vector<std::vector<std::string>> overIt = {{"points", path, "LKneeAngles"},
+                                                          {"normalized", path, "LKneeAngles"},
+                                                          {"gcd", "--yes-to-all", path},
+                                                          {"csv", "points", path, "--label", "LKneeAngles"},
+                                                          {"csv", "normalized", path, "--label", "LKneeAngles"}};
+    for (const auto& args : overIt) {
+        const auto r = RunCli(args);
+        EXPECT_EQ(r.status, 0) << args[0] << " " << args[1];
+        EXPECT_EQ(r.err, told) << args[0] << " " << args[1];
+    }
+    for (const auto& args : std::vector<std::vector<std::string>>{{"points", path, "RKneeAngles"},
+                                                                  {"csv", "points", path, "--label", "RKneeAngles"}})
+        EXPECT_EQ(RunCli(args).err, "") << args[0];
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <QPainter>
 #include <filesystem>
+#include <limits>
+#include <set>
 
 #include "cli/PlotModule.h"
 #include "plot/Painters.h"
 #include "plot/PictureFile.h"
 #include "tests/cli/CliRun.h"
+#include "tests/gait/GaitFixtures.h"
 #include "tests/plot/PlotFixtures.h"
 
 namespace {
@@ -94,6 +97,33 @@ TEST(PlotCommands, TheModuleIsFoundOnlyFromAnAbsoluteProgramPath) {
     const auto found = cli::PlotModulePath((dir.Path() / "bin" / "kelvane-cli").string());
     ASSERT_TRUE(found);
     EXPECT_TRUE(found->is_absolute());
+}
+
+// A sample that is not a number is told once, and what the toolkit says reaches stderr once, with the trial's name.
+TEST(PlotCommands, ASampleThatIsNotANumberIsToldAndEveryLineNamesTheTrial) {
+    testsupport::TempDir dir;
+    const testsupport::TrackedPoint broken{
+        "LKneeAngles", [](double t) {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            return t > 1.005 && t < 1.025 ? testsupport::Xyz{nan, 2, 3} : testsupport::Xyz{1, 2, 3};
+        }};
+    const std::string path =
+        dir.Write("walk.c3d", testsupport::GaitTrial({broken, testsupport::StillPoint("RKneeAngles", {4, 5, 6})},
+                                                     testsupport::AlternatingEvents(0.5, 1.0, 2))
+                                  .Build());
+    const std::string out = (dir.Path() / "knee.png").string();
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"plot", path, "LKneeAngles", "-o", out},
+                                                 {"plot", path, "LKneeAngles", "--normalized", "-o", out}}) {
+        const testsupport::CliResult r = RunCli(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.rfind(path + ": LKneeAngles has a sample that is not a finite number at frame 102\n", 0), 0u)
+            << r.err;
+        std::set<std::string> lines;
+        for (std::size_t at = 0; at < r.err.size(); at = r.err.find('\n', at) + 1) {
+            EXPECT_EQ(r.err.compare(at, path.size() + 2, path + ": "), 0) << r.err.substr(at);
+            EXPECT_TRUE(lines.insert(r.err.substr(at, r.err.find('\n', at) - at)).second) << r.err;
+        }
+    }
 }
 
 }  // namespace
