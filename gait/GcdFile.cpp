@@ -1,11 +1,9 @@
 // The GCD file writer of clsGcdCalcs.
-#include <filesystem>
 #include <span>
-#include <system_error>
 
 #include "gait/clsGcdCalcs.h"
 #include "platform/AtomicFile.h"
-#include "platform/Utf8Path.h"
+#include "platform/Files.h"
 #include "text/NumberText.h"
 #include "text/Strings.h"
 
@@ -76,9 +74,8 @@ std::string GcdFileName(const std::string& c3dPath, c3d::SideCode side, int numb
 }
 
 bool clsGcdCalcs::FileExists(const std::string& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(platform::Utf8Path(path), ec);
-    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    const platform::Entry entry = platform::EntryAt(path, false);
+    return entry == platform::Entry::File || entry == platform::Entry::Link;
 }
 
 std::string clsGcdCalcs::StrideGcdFileName(int strideIndex) const {

@@ -1,10 +1,10 @@
 #include "plot/PlotModel.h"
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 
+#include "platform/FileTimes.h"
+#include "platform/Utf8Path.h"
 #include "text/Strings.h"
 
 namespace plot {
@@ -59,17 +59,6 @@ bool ListHolds(const c3d::modKelvane& trial, std::string_view name, const std::s
 
 bool EndsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-std::string FileDate(const std::string& path) {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
-    if (error) return "";
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return "";
-    char day[16];
-    return std::strftime(day, sizeof day, "%Y-%m-%d", &local) ? day : "";
 }
 
 std::optional<double> MeanOf(const std::vector<double>& values) {
@@ -240,9 +229,9 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
 ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
     const c3d::modKelvane& trial = calcs.Trial();
     ReportModel report;
-    report.FileName = std::filesystem::path(path).filename().string();
+    report.FileName = platform::Utf8Text(platform::Utf8Path(path).filename());
     report.Subject = TextParameter(trial, "SUBJECTS", "NAMES").value_or("");
-    report.Date = TextParameter(trial, "TRIAL", "DATE").value_or(FileDate(path));
+    report.Date = TextParameter(trial, "TRIAL", "DATE").value_or(platform::LastWriteLocalDate(path));
 
     const std::pair<std::string_view, std::vector<ReportRowSpec>> pages[] = {{"Kinematics", KinematicRows()},
                                                                              {"Kinetics", KineticRows()}};
