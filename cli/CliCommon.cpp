@@ -64,7 +64,7 @@ void PrintHelp(std::FILE* stream) {
 std::span<const Command> AllCommands() {
     static const std::vector<Command> all = [] {
         std::vector<Command> commands;
-        for (auto group : {HeaderCommands(), ListingCommands(), GaitCommands(), CsvCommands(), PlotCommands()})
+        for (auto group : {ReportCommands(), GaitCommands(), CsvCommands(), PlotCommands()})
             commands.insert(commands.end(), group.begin(), group.end());
         return commands;
     }();
