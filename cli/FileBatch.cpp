@@ -18,6 +18,13 @@ const std::string_view kBatchOptionsHelp =
     "                from 1 to N): the 64-bit FNV-1a hash of the file's path below the folder named, mod N\n"
     "  --quiet       no progress line on a terminal\n";
 
+std::string BatchDetails(std::string_view own) {
+    return std::string(
+               "  FILE|FOLDER   a C3D file, or a folder: every .c3d file under it (any letter case, at any depth,\n"
+               "                in name order; links to folders are not followed)\n") +
+           std::string(own) + std::string(kBatchOptionsHelp);
+}
+
 namespace {
 
 std::optional<unsigned> ParseWorkers(std::string_view text) {

@@ -1,54 +1,13 @@
 #include "cli/FileList.h"
 
-#include <algorithm>
 #include <charconv>
-#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Utf8Path.h"
 
 namespace cli {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-bool HasC3dEnding(const fs::path& path) {
-    std::string ending = path.extension().string();
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return ending == ".c3d";
-}
-
-struct Found {
-    fs::path path;
-    std::string listingError;
-};
-
-std::string CannotBeListed(const std::error_code& error) { return "cannot be listed (" + error.message() + ")"; }
-
-// The folder's C3D files and, below it, those of every folder that is not a
-// link; a folder that cannot be listed adds itself with the reason.
-void Walk(const fs::path& folder, std::vector<Found>& found) {
-    std::error_code error;
-    fs::directory_iterator it(folder, error), end;
-    for (; !error && it != end; it.increment(error)) {
-        std::error_code kindError;
-        const fs::file_status own = it->symlink_status(kindError);
-        if (fs::is_directory(own))
-            Walk(it->path(), found);
-        else if (HasC3dEnding(it->path()) && it->is_regular_file(kindError))
-            found.push_back({it->path(), ""});
-    }
-    if (error) found.push_back({folder, CannotBeListed(error)});
-}
-
-void AddFolder(const fs::path& folder, std::vector<ListedFile>& files) {
-    std::vector<Found> found;
-    Walk(folder, found);
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.path < b.path; });
-    for (Found& f : found) {
-        const std::string below = f.path.lexically_relative(folder).generic_string();
-        files.push_back({f.path.string(), below, std::move(f.listingError)});
-    }
-}
 
 std::optional<std::size_t> ParseCount(std::string_view text) {
     std::size_t value = 0;
@@ -62,11 +21,12 @@ std::optional<std::size_t> ParseCount(std::string_view text) {
 std::vector<ListedFile> ExpandInputs(const std::vector<std::string>& inputs) {
     std::vector<ListedFile> files;
     for (const std::string& input : inputs) {
-        std::error_code error;
-        if (fs::is_directory(input, error))
-            AddFolder(input, files);
-        else
-            files.push_back({input, fs::path(input).generic_string(), ""});
+        if (platform::EntryAt(input, true) == platform::Entry::Folder) {
+            for (platform::FoundEntry& found : platform::FilesUnder(input, ".c3d"))
+                files.push_back({std::move(found.path), std::move(found.below), std::move(found.listingError)});
+        } else {
+            files.push_back({input, platform::Utf8Text(platform::Utf8Path(input).generic_u8string()), ""});
+        }
     }
     return files;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/PlotModule.h"
+#include "platform/Files.h"
 #include "platform/ProgramFile.h"
 #include "platform/SharedModule.h"
 
@@ -48,7 +49,7 @@ std::optional<std::filesystem::path> PlotModulePath(const std::string& programFi
     if (!program.is_absolute() || !program.has_parent_path()) return std::nullopt;
     const std::filesystem::path folder = program.parent_path();
     const std::filesystem::path beside = folder / KELVANE_PLOT_MODULE;
-    if (std::filesystem::exists(beside)) return beside;
+    if (platform::EntryAt(beside.string(), true) != platform::Entry::Missing) return beside;
     return (folder / KELVANE_PLOT_MODULE_INSTALLED / KELVANE_PLOT_MODULE).lexically_normal();
 }
 
