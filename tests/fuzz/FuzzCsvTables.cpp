@@ -92,10 +92,11 @@ void CheckTable(std::string_view header, const std::string& rows, std::size_t te
 }  // namespace
 
 void FuzzCsvTables(const uint8_t* data, std::size_t size) {
+    // The name at the end, so that a C3D file given whole still opens.
     if (size == 0) return;
-    const std::size_t nameLength = std::min<std::size_t>(data[0] % 24, size - 1);
-    const std::string name(reinterpret_cast<const char*>(data) + 1, nameLength);
-    const InputFile file(data + 1 + nameLength, size - 1 - nameLength);
+    const std::size_t nameLength = std::min<std::size_t>(data[size - 1] % 24, size - 1);
+    const std::string name(reinterpret_cast<const char*>(data) + size - 1 - nameLength, nameLength);
+    const InputFile file(data, size - 1 - nameLength);
     c3d::modKelvane trial;
     if (trial.OpenC3dFile(InputFile::Path()) != c3d::kOpenOk) return;
 

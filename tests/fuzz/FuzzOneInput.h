@@ -15,7 +15,8 @@ void FuzzOneInput(const uint8_t* data, std::size_t size);
 // general one.
 void FuzzNumberText(const uint8_t* data, std::size_t size);
 
-// The bytes are a C3D file and the file name of its CSV tables: every table
+// The bytes are a C3D file, then the file name of its CSV tables and its
+// length in the last byte (modulo 24): every table
 // must be well-formed UTF-8 and RFC 4180 with numbers that read back.
 void FuzzCsvTables(const uint8_t* data, std::size_t size);
 
