@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plot/Painters.h"
+#include "plot/qt/QtCanvas.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     QImage image(1600, 900, QImage::Format_RGB32);
     const double series = MedianMs([&] {
         QPainter painter(&image);
-        plot::PaintTimeSeries(painter, QRectF(0, 0, 1600, 900), channel);
+        plot::QtCanvas canvas(painter);
+        plot::PaintTimeSeries(canvas, {0, 0, 1600, 900}, channel);
     });
     std::printf("time series, 300,000 samples to 1600x900:  %7.1f ms\n", series);
 
@@ -57,10 +59,12 @@ int main(int argc, char** argv) {
         gait::clsGcdCalcs calcs(splines);
         report = plot::BuildReport(calcs, path);
     });
-    QImage page(plot::kReportPage.toSize(), QImage::Format_RGB32);
+    QImage page(static_cast<int>(plot::kReportPage.Width), static_cast<int>(plot::kReportPage.Height),
+                QImage::Format_RGB32);
     const double draw = MedianMs([&] {
         QPainter painter(&page);
-        plot::PaintReportPage(painter, report, 0);
+        plot::QtCanvas canvas(painter);
+        plot::PaintReportPage(canvas, report, 0);
     });
     std::printf("report of %d strides: curves and measures %7.1f ms, first page drawn %7.1f ms, together %7.1f ms\n",
                 trial.Trial().Events.ValidStrideCount, gather, draw, gather + draw);

@@ -12,13 +12,13 @@
 #include <QGuiApplication>
 
 #include "app/reports/PlotRefusal.h"
-#include "plot/PlotContent.h"
+#include "plot/PictureFile.h"
 
 namespace cli {
 
 namespace {
 
-constexpr QSize kDefaultPlotSize{1200, 800};
+constexpr plot::PixelSize kDefaultPlotSize{1200, 800};
 constexpr int kLargestSide = 10000;
 
 void EnsureGuiApplication() {
@@ -36,19 +36,19 @@ void EnsureGuiApplication() {
 }
 
 // WxH with both sides from 16 to kLargestSide pixels.
-std::optional<QSize> ParseSize(const std::string& text) {
+std::optional<plot::PixelSize> ParseSize(const std::string& text) {
     int width = 0, height = 0;
     char x = 0, rest = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
         return std::nullopt;
     if (width < 16 || height < 16 || width > kLargestSide || height > kLargestSide) return std::nullopt;
-    return QSize(width, height);
+    return plot::PixelSize{width, height};
 }
 
 struct PictureArgs {
     std::vector<std::string> Positional;
     std::string Output;
-    QSize Size = kDefaultPlotSize;
+    plot::PixelSize Size = kDefaultPlotSize;
     bool Normalized = false;
 };
 
@@ -63,7 +63,7 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
         } else if (plotOptions && a == "--normalized") {
             parsed.Normalized = true;
         } else if (plotOptions && a == "--size" && hasValue) {
-            const std::optional<QSize> size = ParseSize(args[++i]);
+            const std::optional<plot::PixelSize> size = ParseSize(args[++i]);
             if (!size) {
                 std::fprintf(io.err, "--size takes WIDTHxHEIGHT in pixels, 16 to %d each.\n", kLargestSide);
                 return std::nullopt;

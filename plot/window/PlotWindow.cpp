@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/PictureFile.h"
+#include "plot/Text.h"
+#include "plot/qt/QtCanvas.h"
+
 namespace plot {
 
 namespace {
@@ -57,13 +61,15 @@ void PlotCanvas::ZoomAt(double deviceX, double factor) {
 void PlotCanvas::PanBy(double deviceDx) {
     if (frames_.empty()) return;
     const PanelFrame& frame = frames_.front();
-    const double shift = deviceDx / frame.Area.width() * frame.X.Span();
+    const double shift = deviceDx / frame.Area.Width * frame.X.Span();
     SetView({frame.X.Low - shift, frame.X.High - shift});
 }
 
 void PlotCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    frames_ = PaintPlot(painter, QRectF(rect()), content_, view_, page_);
+    QtCanvas canvas(painter);
+    frames_ =
+        PaintPlot(canvas, {0, 0, static_cast<double>(width()), static_cast<double>(height())}, content_, view_, page_);
 }
 
 void PlotCanvas::wheelEvent(QWheelEvent* event) {
@@ -80,7 +86,7 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent*) { dragX_.reset(); }
 
 const PanelFrame* PlotCanvas::FrameAt(QPointF position) const {
     for (const PanelFrame& frame : frames_)
-        if (frame.Area.contains(position)) return &frame;
+        if (frame.Area.Contains({position.x(), position.y()})) return &frame;
     return nullptr;
 }
 
@@ -129,7 +135,7 @@ PlotWindow::PlotWindow(PlotContent content, const QString& title, QWidget* paren
 }
 
 bool PlotWindow::SaveTo(const std::string& path, std::string* reason) {
-    return WritePlot(path, canvas_->Content(), canvas_->size(), canvas_->View(), reason);
+    return WritePlot(path, canvas_->Content(), {canvas_->width(), canvas_->height()}, canvas_->View(), reason);
 }
 
 void PlotWindow::Save() {
