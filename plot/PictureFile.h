@@ -16,7 +16,8 @@ std::string RenderPicture(PictureFormat format, const PictureLayout& layout, con
 // reason receives the system's words when the write fails.
 bool WritePicture(const std::string& path, const PictureLayout& layout, const PagePainter& paint, std::string* reason);
 
-// Each format's writer; PNG comes from the system's back end (Qt on Linux, GDI+ on Windows).
+// Each format's writer. SVG and PDF are our own, alike on every system; PNG comes from the
+// system's back end (Qt on Linux, GDI+ on Windows).
 std::string RenderPng(const PictureLayout& layout, const PagePainter& paint);
 std::string RenderSvg(const PictureLayout& layout, const PagePainter& paint);
 std::string RenderPdf(const PictureLayout& layout, const PagePainter& paint);

@@ -2,9 +2,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
+#include <cstdio>
 #include <filesystem>
 
+#include "platform/FileTimes.h"
 #include "text/Strings.h"
 
 namespace plot {
@@ -62,14 +63,16 @@ bool EndsWith(const std::string& s, std::string_view end) {
 }
 
 std::string FileDate(const std::string& path) {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
-    if (error) return "";
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return "";
-    char day[16];
-    return std::strftime(day, sizeof day, "%Y-%m-%d", &local) ? day : "";
+    platform::FileTimeSet times;
+    if (!platform::ReadFileTimes(path, times) || times.lastWrite == 0) return "";
+    constexpr std::uint64_t kTicksPerDay = 864000000000;
+    using namespace std::chrono;
+    const year_month_day day{sys_days{year{1601} / January / 1} +
+                             days{static_cast<int>(platform::FileTimeToLocal(times.lastWrite) / kTicksPerDay)}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                  static_cast<unsigned>(day.day()));
+    return text;
 }
 
 std::optional<double> MeanOf(const std::vector<double>& values) {
