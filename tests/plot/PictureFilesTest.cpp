@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <regex>
+#include <string_view>
 
 #include "plot/PictureFile.h"
 #include "plot/Text.h"
@@ -21,9 +21,10 @@ namespace {
 
 constexpr plot::PictureLayout kPlotLayout{{1200, 800}, {1200, 800}, false, 1};
 
-std::size_t Count(const std::string& text, const std::string& pattern) {
-    const std::regex re(pattern);
-    return static_cast<std::size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), re), {}));
+std::size_t Count(std::string_view text, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = text.find(part, at)) != std::string_view::npos; at += part.size()) ++n;
+    return n;
 }
 
 TEST(PictureFiles, SvgHoldsOneLineOf51PointsPerStrideAndMean) {
@@ -32,16 +33,17 @@ TEST(PictureFiles, SvgHoldsOneLineOf51PointsPerStrideAndMean) {
     const std::string svg = plot::RenderSvg(kPlotLayout, [&](plot::Canvas& c, int) {
         plot::PaintNormalized(c, {0, 0, 1200, 800}, model);
     });
-    const std::regex polyline("<polyline[^>]*points=\"([^\"]*)\"");
     int lines51 = 0;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it) {
-        const std::string points = (*it)[1];
-        if (static_cast<std::size_t>(std::count(points.begin(), points.end(), ',')) == gait::kCurveSamples) ++lines51;
+    constexpr std::string_view kPoints = " points=\"";
+    for (std::size_t at = 0; (at = svg.find("<polyline", at)) != std::string::npos; ++at) {
+        const std::size_t start = svg.find(kPoints, at) + kPoints.size();
+        const std::string_view points(svg.data() + start, svg.find('"', start) - start);
+        if (Count(points, ",") == gait::kCurveSamples) ++lines51;
     }
     // Three panels, each: two left strides and their mean, one right stride and its mean.
     EXPECT_EQ(lines51, 3 * (2 + 1 + 1 + 1));
     // Each panel's curves inside a clip path of its own, every one opened and closed.
-    EXPECT_EQ(Count(svg, "<clipPath id=\"c[0-9]+\">"), 3u);
+    EXPECT_EQ(Count(svg, "<clipPath id=\"c"), 3u);
     EXPECT_EQ(Count(svg, "<g clip-path"), Count(svg, "</g>"));
 }
 
@@ -52,7 +54,7 @@ TEST(PictureFiles, ReportPdfHasAPagePerReportPage) {
         const std::string pdf = plot::RenderPdf(layout, [&](plot::Canvas& c, int page) {
             plot::PaintPlot(c, {0, 0, layout.Logical.Width, layout.Logical.Height}, content, std::nullopt, page);
         });
-        EXPECT_EQ(Count(pdf, "/MediaBox \\[0 0 841.89 595.28\\]"), Count(pdf, "/Type /Page "));
+        EXPECT_EQ(Count(pdf, "/MediaBox [0 0 841.89 595.28]"), Count(pdf, "/Type /Page "));
         return Count(pdf, "/Type /Page ");
     };
     testsupport::OpenedCalcs known(testsupport::KnownCurveTrial());
