@@ -154,6 +154,22 @@ void SortEventsByTime(int count, OneBased<GaitEvent>& events) {
             if (events(i).Time > events(j).Time) std::swap(events(i), events(j));
 }
 
+std::string SideName(SideCode side) {
+    switch (side) {
+        case SideCode::Left: return "Left";
+        case SideCode::Right: return "Right";
+        default: return "None";
+    }
+}
+
+std::string EventTypeName(EventTypeCode type) {
+    switch (type) {
+        case EventTypeCode::FootStrike: return "Foot Strike";
+        case EventTypeCode::FootOff: return "Foot Off";
+        default: return "Other";
+    }
+}
+
 SideCode OppositeSide(SideCode side) {
     switch (side) {
         case SideCode::Left: return SideCode::Right;

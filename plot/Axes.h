@@ -5,14 +5,9 @@
 #include <vector>
 
 #include "plot/Canvas.h"
+#include "plot/Range.h"
 
 namespace plot {
-
-struct Range {
-    double Low = 0;
-    double High = 1;
-    double Span() const { return High - Low; }
-};
 
 // Ticks at multiples of 1, 2 or 5 times a power of ten, about `wanted` of
 // them, covering the range.

@@ -17,9 +17,6 @@ Color SideColor(c3d::SideCode side);
 // Foot off is dashed, foot strike solid.
 Pen FootOffPen(Color color);
 
-// The x range shown; nothing shows the whole trial or the whole cycle.
-using XView = std::optional<Range>;
-
 std::vector<PanelFrame> PaintTimeSeries(Canvas& canvas, const Rect& area, const TimeSeriesModel& model,
                                         XView view = std::nullopt);
 std::vector<PanelFrame> PaintNormalized(Canvas& canvas, const Rect& area, const NormalizedModel& model,
