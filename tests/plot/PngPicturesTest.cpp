@@ -1,13 +1,13 @@
-// The Qt back end's pixels: the mean line and band and the event lines of a
-// trial whose curves are known, probed in the PNG as a user sees it.
+// The system's PNG back end (Qt on Linux, GDI+ on Windows): the mean line and
+// band and the event lines of a trial whose curves are known, probed in the
+// PNG as a user sees it.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cmath>
 #include <numbers>
 
 #include "plot/PictureFile.h"
-#include "tests/plot/PlotFixtures.h"
+#include "tests/plot/PngPixels.h"
 
 namespace {
 
@@ -16,26 +16,23 @@ using testsupport::IsReddish;
 
 constexpr plot::PixelSize kSize{1200, 800};
 
-testsupport::Rgb PixelAt(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return {qRed(p), qGreen(p), qBlue(p)};
-}
-
 // The content drawn to a PNG by the Qt back end, and the frames of its panels.
-QImage Png(const plot::PlotContent& content, std::vector<plot::PanelFrame>& frames) {
+std::unique_ptr<testsupport::PngPixels> Png(const plot::PlotContent& content, std::vector<plot::PanelFrame>& frames) {
     const plot::PictureLayout layout = plot::LayoutFor(content, kSize);
     const std::string png = plot::RenderPng(layout, [&](plot::Canvas& canvas, int page) {
         frames =
             plot::PaintPlot(canvas, {0, 0, layout.Logical.Width, layout.Logical.Height}, content, std::nullopt, page);
     });
-    return QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+    return testsupport::DecodePng(png);
 }
 
-TEST(QtPng, MeanLineAndBandLieWhereTheStridesPutThem) {
+TEST(Png, MeanLineAndBandLieWhereTheStridesPutThem) {
     testsupport::OpenedCalcs t(testsupport::KnownCurveTrial());
     std::vector<plot::PanelFrame> frames;
-    const QImage image = Png(plot::BuildNormalized(t.calcs, "LKneeAngles"), frames);
-    ASSERT_EQ(image.width(), kSize.Width);
+    const std::unique_ptr<testsupport::PngPixels> png = Png(plot::BuildNormalized(t.calcs, "LKneeAngles"), frames);
+    ASSERT_TRUE(png);
+    const testsupport::PngPixels& image = *png;
+    ASSERT_EQ(image.Width(), kSize.Width);
     ASSERT_EQ(frames.size(), 3u);
     const plot::PanelFrame& sagittal = frames[0];
     const double sd = testsupport::kStrideOffset * std::sqrt(2.0);
@@ -47,7 +44,7 @@ TEST(QtPng, MeanLineAndBandLieWhereTheStridesPutThem) {
         // The thick mean is the only line drawn in the full colour; the band is a pale tint.
         int top = -1, bottom = -1, strongTop = -1, strongBottom = -1;
         for (int y = static_cast<int>(sagittal.Area.Top) + 1; y < sagittal.Area.Bottom(); ++y) {
-            const testsupport::Rgb pixel = PixelAt(image, x, y);
+            const testsupport::Rgb pixel = image.At(x, y);
             if (!IsReddish(pixel, 15)) continue;
             if (top < 0) top = y;
             bottom = y;
@@ -59,18 +56,18 @@ TEST(QtPng, MeanLineAndBandLieWhereTheStridesPutThem) {
         EXPECT_NEAR((strongTop + strongBottom) / 2.0, sagittal.YToDevice(mean), 1.5);
         EXPECT_NEAR(top, sagittal.YToDevice(mean + sd), 2.0);
         EXPECT_NEAR(bottom, sagittal.YToDevice(mean - sd), 2.0);
-        EXPECT_TRUE(IsGreenish(PixelAt(image, x, static_cast<int>(sagittal.YToDevice(testsupport::kRightLevel))), 60));
+        EXPECT_TRUE(IsGreenish(image.At(x, static_cast<int>(sagittal.YToDevice(testsupport::kRightLevel))), 60));
     }
 }
 
 // Share of the column's pixels in the side's colour, at the best of the columns round x.
-double ColouredShare(const QImage& image, const plot::PanelFrame& frame, double x, bool left) {
+double ColouredShare(const testsupport::PngPixels& image, const plot::PanelFrame& frame, double x, bool left) {
     double best = 0;
     for (int dx = -1; dx <= 1; ++dx) {
         const int column = static_cast<int>(std::lround(x)) + dx;
         int coloured = 0, all = 0;
         for (int y = static_cast<int>(frame.Area.Top) + 2; y < frame.Area.Bottom() - 1; ++y, ++all) {
-            const testsupport::Rgb pixel = PixelAt(image, column, y);
+            const testsupport::Rgb pixel = image.At(column, y);
             if (left ? IsReddish(pixel, 60) : IsGreenish(pixel, 60)) ++coloured;
         }
         best = std::max(best, static_cast<double>(coloured) / all);
@@ -78,11 +75,13 @@ double ColouredShare(const QImage& image, const plot::PanelFrame& frame, double 
     return best;
 }
 
-TEST(QtPng, EventLinesStandAtTheEventTimes) {
+TEST(Png, EventLinesStandAtTheEventTimes) {
     testsupport::OpenedTrial t(testsupport::KnownCurveTrial());
     const plot::TimeSeriesModel model = plot::BuildTimeSeries(t.trial, "LKneeAngles");
     std::vector<plot::PanelFrame> frames;
-    const QImage image = Png(model, frames);
+    const std::unique_ptr<testsupport::PngPixels> png = Png(model, frames);
+    ASSERT_TRUE(png);
+    const testsupport::PngPixels& image = *png;
     ASSERT_EQ(frames.size(), 3u);
     for (const plot::PanelFrame& frame : frames) {
         for (const plot::EventMark& e : model.Events) {
