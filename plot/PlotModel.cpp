@@ -1,13 +1,11 @@
 #include "plot/PlotModel.h"
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 
 #include "clinic/Analog.h"
 #include "clinic/Labels.h"
 #include "platform/FileTimes.h"
+#include "platform/Utf8Path.h"
 #include "text/Strings.h"
 
 namespace plot {
@@ -15,19 +13,6 @@ namespace plot {
 namespace {
 
 constexpr std::array<c3d::SideCode, 2> kSides = {c3d::SideCode::Left, c3d::SideCode::Right};
-
-std::string FileDate(const std::string& path) {
-    platform::FileTimeSet times;
-    if (!platform::ReadFileTimes(path, times) || times.lastWrite == 0) return "";
-    constexpr std::uint64_t kTicksPerDay = 864000000000;
-    using namespace std::chrono;
-    const year_month_day day{sys_days{year{1601} / January / 1} +
-                             days{static_cast<int>(platform::FileTimeToLocal(times.lastWrite) / kTicksPerDay)}};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
-                  static_cast<unsigned>(day.day()));
-    return text;
-}
 
 }  // namespace
 
@@ -107,9 +92,9 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
 ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
     const c3d::modKelvane& trial = calcs.Trial();
     ReportModel report;
-    report.FileName = std::filesystem::path(path).filename().string();
+    report.FileName = platform::Utf8Text(platform::Utf8Path(path).filename());
     report.Subject = clinic::SubjectName(trial);
-    report.Date = clinic::TrialDate(trial).value_or(FileDate(path));
+    report.Date = clinic::TrialDate(trial).value_or(platform::LastWriteLocalDate(path));
 
     for (const clinic::ReportPageSpec& spec : clinic::ReportPages()) {
         ReportPage page{std::string(spec.Title), {}};
