@@ -17,9 +17,9 @@ constexpr std::string_view kNoStrides = "No valid stride events were found.";
 int Measures(Args args, Io& io) {
     BatchOptions options;
     if (!ParseBatchArgs(args, {}, options)) return kExitUsage;
-    return RunBatch(options, BatchOutput::Reports, io, [](const std::string& path, text::ReportSink& out, auto&) {
+    return RunBatch(options, BatchOutput::Reports, io, [&io](const std::string& path, text::ReportSink& out, auto&) {
         c3d::modKelvane trial;
-        if (auto failed = OpenForBatch(trial, path)) return *failed;
+        if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
         gait::TrialSplines splines(trial);
         gait::clsGcdCalcs calcs(splines);
         app::WriteStrideMeasures(calcs, out);
@@ -34,9 +34,9 @@ int Normalized(Args args, Io& io) {
     if (!ParseBatchArgs(args, {}, options) || options.inputs.size() < 2) return kExitUsage;
     const std::string label = options.inputs.back();
     options.inputs.pop_back();
-    return RunBatch(options, BatchOutput::Reports, io, [&label](const std::string& path, text::ReportSink& out, auto&) {
+    return RunBatch(options, BatchOutput::Reports, io, [&label, &io](const std::string& path, text::ReportSink& out, auto&) {
         c3d::modKelvane trial;
-        if (auto failed = OpenForBatch(trial, path)) return *failed;
+        if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
         if (std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty())
             return FileOutcome{kExitLookupFailed, std::move(refusal)};
         gait::TrialSplines splines(trial);
@@ -52,9 +52,9 @@ int Gcd(Args args, Io& io) {
     BatchOptions options;
     if (!ParseBatchArgs(args, {.yesToAll = true}, options)) return kExitUsage;
     return RunBatch(options, BatchOutput::GcdFiles, io,
-                    [&options](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService& boxes) {
+                    [&options, &io](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService& boxes) {
                         c3d::modKelvane trial;
-                        if (auto failed = OpenForBatch(trial, path)) return *failed;
+                        if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
                         if (std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty())
                             return FileOutcome{kExitLookupFailed, std::move(refusal)};
                         gait::TrialSplines splines(trial);

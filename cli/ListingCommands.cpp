@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/reports/CsvTables.h"
 #include "app/reports/DataReports.h"
 #include "app/reports/EventReport.h"
 #include "app/reports/ParameterReports.h"
@@ -53,8 +54,10 @@ int Param(Args args, Io& io) {
 template <std::string (*Refusal)(const c3d::modKelvane&, std::string_view),
           void (*Write)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&)>
 int DataReport(Args args, Io& io) {
-    const bool tagged = args.size() == 3 && args[2] == kEventsFlag;
-    return RunFileReport(args.first(tagged ? 2 : args.size()), 1, io,
+    const bool flagged = args.size() == 3 && args[2] == kEventsFlag;
+    // A chosen rule's events are there to be tagged.
+    const bool tagged = flagged || io.eventsChosen;
+    return RunFileReport(args.first(flagged ? 2 : args.size()), 1, io,
                          [tagged](const c3d::modKelvane& trial, Args rest, text::ReportSink& out, Io& streams) {
                              const std::string& label = rest[0];
                              if (const std::string refusal = Refusal(trial, label); !refusal.empty())
@@ -64,7 +67,28 @@ int DataReport(Args args, Io& io) {
                          });
 }
 
+// FILE [--csv]: the events report, or with --csv the events table of the
+// file; a trial whose events could not be found says why, with status 3.
+int Events(Args args, Io& io) {
+    const bool csv = args.size() == 2 && args[1] == "--csv";
+    return RunFileReport(args.first(csv ? 1 : args.size()), 0, io,
+                         [csv](const c3d::modKelvane& trial, Args, text::ReportSink& out, Io& streams) {
+                             if (csv) {
+                                 out.WritePiece(app::CsvEventsHeader(trial));
+                                 app::WriteCsvEventRows(trial.Trial().OpenC3dFileSpec, trial, out);
+                             } else {
+                                 app::WriteStrikeOffEvents(trial, out);
+                             }
+                             const std::string& refusal = trial.Trial().Origin.Refusal;
+                             return refusal.empty() ? kExitOk : Refuse(trial, refusal, streams);
+                         });
+}
+
 constexpr std::string_view kFileArg = "  FILE      a C3D file\n";
+constexpr std::string_view kEventsArgs =
+    "  FILE      a C3D file\n"
+    "  --csv     the events as the table of csv events (file, side, type, time, frame, and the source of each\n"
+    "            event when a rule is chosen), for a lab to review\n";
 constexpr std::string_view kGroupArgs =
     "  FILE      a C3D file\n"
     "  GROUP     a parameter group's name, in any letter case\n";
@@ -92,8 +116,7 @@ const Command kCommands[] = {
      DataReport<app::PointDataRefusal, app::WritePointData>},
     {"analog", "FILE LABEL [--events]", "every sample of one analog channel", kAnalogArgs,
      DataReport<app::AnalogDataRefusal, app::WriteAnalogData>},
-    {"events", "FILE", "event counts, the three event lists and the valid strides", kFileArg,
-     WholeFileReport<app::WriteStrikeOffEvents>},
+    {"events", "FILE [--csv]", "event counts, the three event lists and the valid strides", kEventsArgs, Events},
 };
 
 }  // namespace
