@@ -95,7 +95,7 @@ void ApplyFound(modKelvane& trial, const EventChoice& choice) {
     std::vector<Sourced> events;
     const std::vector<FoundEvent> plates = EventsFromPlates(trial, markers, choice.PlateThresholdNewtons);
     if (markers) {
-        const MarkerOffsets offsets = choice.MarkerOffsets ? MeasuredMarkerOffsets() : MarkerOffsets{};
+        const MarkerOffsets offsets = choice.MarkerOffsets ? MeasuredMarkerOffsets(!markers->Pelvis.empty()) : MarkerOffsets{};
         for (const FoundEvent& m : EventsFromMarkers(trial, *markers, offsets)) {
             const bool onPlate = std::any_of(plates.begin(), plates.end(), [&](const FoundEvent& p) {
                 return p.Event.Side == m.Event.Side && p.Event.Type == m.Event.Type &&

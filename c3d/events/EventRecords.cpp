@@ -17,7 +17,7 @@ std::optional<float> RecordSeconds(const ParamRecord& times, int i) {
     const std::vector<float>& v = times.RealValues;
     long minutesAt = -1;
     long secondsAt = -1;
-    if (times.Dimensions.size() == 1) {
+    if (times.DimensionCount == 1) {
         minutesAt = 2L * (i - 1);
         secondsAt = minutesAt + 1;
     } else if (times.Dimension(1) >= 2) {

@@ -31,12 +31,13 @@ struct FootMarkers {
 std::optional<FootMarkers> ChooseFootMarkers(const modKelvane& trial, const std::vector<std::string>& named);
 
 // The constant offsets the marker method's events take, per kind (seconds,
-// added): measured against the stored events of the public trials.
+// added): measured against the stored events of the public trials, apart for
+// the pelvis markers and for the mean of the feet that stands in for them.
 struct MarkerOffsets {
     float Strike = 0;
     float Off = 0;
 };
-MarkerOffsets MeasuredMarkerOffsets();
+MarkerOffsets MeasuredMarkerOffsets(bool pelvis);
 
 // Along the walking direction, a foot strike at each maximum of heel minus
 // pelvis and a foot off at each minimum of toe minus pelvis; the events fall

@@ -23,6 +23,9 @@ constexpr double kExtremumWindowSeconds = 0.3;
 // ... and by at least this share of the foot's length (unit-free: a standing
 // subject's heel moves by far less, a walker's by several foot lengths).
 constexpr double kProminenceFootLengths = 0.5;
+// Without pelvis markers the body's path is the mean of the feet averaged
+// over about a stride, which moves as steadily as a pelvis does.
+constexpr double kFeetAverageSeconds = 1.0;
 // The pelvis travels at least this many foot lengths overground; less, and
 // the walk is on a treadmill and the feet give the direction.
 constexpr double kTravelFootLengths = 2.0;
@@ -58,6 +61,24 @@ std::vector<std::optional<Vec>> Mean(const std::vector<std::vector<std::optional
         if (all)
             for (int k = 0; k < 3; ++k) sum[k] /= static_cast<double>(markers.size());
         out[f] = all ? std::optional<Vec>(sum) : std::nullopt;
+    }
+    return out;
+}
+
+// The centred mean over the window (shorter at the trial's ends) of the frames present.
+std::vector<std::optional<Vec>> Smoothed(const std::vector<std::optional<Vec>>& path, std::size_t halfWindow) {
+    std::vector<std::optional<Vec>> out(path.size());
+    for (std::size_t f = 0; f < path.size(); ++f) {
+        if (!path[f]) continue;
+        Vec sum = {0, 0, 0};
+        int n = 0;
+        for (std::size_t k = f > halfWindow ? f - halfWindow : 0; k < path.size() && k <= f + halfWindow; ++k) {
+            if (!path[k]) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += (*path[k])[c];
+            ++n;
+        }
+        for (int c = 0; c < 3; ++c) sum[c] /= n;
+        out[f] = sum;
     }
     return out;
 }
@@ -134,7 +155,12 @@ std::vector<std::size_t> Extrema(const std::vector<double>& signal, bool maxima,
 
 }  // namespace
 
-MarkerOffsets MeasuredMarkerOffsets() { return {}; }
+// bench_events measures them: with the pelvis markers strikes come 30 ms
+// early (as the method's authors found) and offs 5 ms late; with the feet's
+// mean, strikes 69 ms early and offs 50 ms late.
+MarkerOffsets MeasuredMarkerOffsets(bool pelvis) {
+    return pelvis ? MarkerOffsets{0.030f, -0.005f} : MarkerOffsets{0.069f, -0.050f};
+}
 
 std::vector<FoundEvent> EventsFromMarkers(const modKelvane& trial, const FootMarkers& markers, MarkerOffsets offsets) {
     const C3dHeader& h = trial.Header();
@@ -146,14 +172,16 @@ std::vector<FoundEvent> EventsFromMarkers(const modKelvane& trial, const FootMar
     const std::size_t frames = heels[0].size();
     std::vector<std::vector<std::optional<Vec>>> reference;
     for (int point : markers.Pelvis) reference.push_back(Positions(trial, point));
-    if (reference.empty()) reference = {heels[0], heels[1], toes[0], toes[1]};
-    const std::vector<std::optional<Vec>> pelvis = Mean(reference, frames);
+    const double rate = static_cast<double>(h.PointFrameRate);
+    const std::vector<std::optional<Vec>> pelvis =
+        !reference.empty() ? Mean(reference, frames)
+                           : Smoothed(Mean({heels[0], heels[1], toes[0], toes[1]}, frames),
+                                      static_cast<std::size_t>(std::lround(kFeetAverageSeconds * rate / 2)));
 
     const double footLength = std::max(FootLength(heels[0], toes[0]), FootLength(heels[1], toes[1]));
     const std::optional<Vec> direction = WalkingDirection(pelvis, heels, toes, footLength);
     if (!direction || !(footLength > 0)) return {};
-    const auto window =
-        static_cast<std::size_t>(std::lround(kExtremumWindowSeconds * static_cast<double>(h.PointFrameRate)));
+    const auto window = static_cast<std::size_t>(std::lround(kExtremumWindowSeconds * rate));
     const double prominence = kProminenceFootLengths * footLength;
 
     const double secondsPerFrame = static_cast<double>(h.TimeBetweenFrames);
