@@ -51,8 +51,7 @@ void Compare(const std::vector<c3d::GaitEvent>& stored, const std::vector<c3d::F
     for (const c3d::GaitEvent& s : stored) {
         const c3d::FoundEvent* best = nullptr;
         for (const c3d::FoundEvent& f : found)
-            if (f.Event.Side == s.Side && f.Event.Type == s.Type &&
-                std::fabs(f.Event.Time - s.Time) <= kMatchSeconds &&
+            if (f.Event.Side == s.Side && f.Event.Type == s.Type && std::fabs(f.Event.Time - s.Time) <= kMatchSeconds &&
                 (!best || std::fabs(f.Event.Time - s.Time) < std::fabs(best->Event.Time - s.Time)))
                 best = &f;
         // A plate sees only the contacts on it: its figures count the stored events it matched.

@@ -15,8 +15,8 @@ const std::string_view kEventOptionsHelp =
 
 namespace {
 
-constexpr std::string_view kCommandsWithEvents[] = {"events",     "points", "analog", "measures", "normalized",
-                                                    "gcd",        "csv",    "plot",   "report"};
+constexpr std::string_view kCommandsWithEvents[] = {"events", "points", "analog", "measures", "normalized",
+                                                    "gcd",    "csv",    "plot",   "report"};
 
 }  // namespace
 

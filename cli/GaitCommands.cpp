@@ -34,16 +34,17 @@ int Normalized(Args args, Io& io) {
     if (!ParseBatchArgs(args, {}, options) || options.inputs.size() < 2) return kExitUsage;
     const std::string label = options.inputs.back();
     options.inputs.pop_back();
-    return RunBatch(options, BatchOutput::Reports, io, [&label, &io](const std::string& path, text::ReportSink& out, auto&) {
-        c3d::modKelvane trial;
-        if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
-        if (std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty())
-            return FileOutcome{kExitLookupFailed, std::move(refusal)};
-        gait::TrialSplines splines(trial);
-        gait::clsGcdCalcs calcs(splines);
-        app::WriteNormalizedCurves(calcs, label, out);
-        return AfterReading(trial);
-    });
+    return RunBatch(options, BatchOutput::Reports, io,
+                    [&label, &io](const std::string& path, text::ReportSink& out, auto&) {
+                        c3d::modKelvane trial;
+                        if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
+                        if (std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty())
+                            return FileOutcome{kExitLookupFailed, std::move(refusal)};
+                        gait::TrialSplines splines(trial);
+                        gait::clsGcdCalcs calcs(splines);
+                        app::WriteNormalizedCurves(calcs, label, out);
+                        return AfterReading(trial);
+                    });
 }
 
 // The progress lines of each file ("Output: ...") in file order; Cancel at

@@ -69,9 +69,8 @@ void ApplyAnyWriter(modKelvane& trial) {
     EventOrigin origin;
     std::vector<EventRecord> records = ReadEventGroupRecords(trial);
     ReadRecords(records, false, h, events, origin.NotUnderstood);
-    const bool anySided = std::any_of(events.begin(), events.end(), [](const Sourced& s) {
-        return IsStrikeOrOff(s.event);
-    });
+    const bool anySided =
+        std::any_of(events.begin(), events.end(), [](const Sourced& s) { return IsStrikeOrOff(s.event); });
     if (!anySided) {
         const std::vector<EventRecord> header = ReadHeaderEventRecords(h);
         ReadRecords(header, true, h, events, origin.NotUnderstood);
@@ -95,7 +94,8 @@ void ApplyFound(modKelvane& trial, const EventChoice& choice) {
     std::vector<Sourced> events;
     const std::vector<FoundEvent> plates = EventsFromPlates(trial, markers, choice.PlateThresholdNewtons);
     if (markers) {
-        const MarkerOffsets offsets = choice.MarkerOffsets ? MeasuredMarkerOffsets(!markers->Pelvis.empty()) : MarkerOffsets{};
+        const MarkerOffsets offsets =
+            choice.MarkerOffsets ? MeasuredMarkerOffsets(!markers->Pelvis.empty()) : MarkerOffsets{};
         for (const FoundEvent& m : EventsFromMarkers(trial, *markers, offsets)) {
             const bool onPlate = std::any_of(plates.begin(), plates.end(), [&](const FoundEvent& p) {
                 return p.Event.Side == m.Event.Side && p.Event.Type == m.Event.Type &&

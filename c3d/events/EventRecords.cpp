@@ -25,8 +25,8 @@ std::optional<float> RecordSeconds(const ParamRecord& times, int i) {
         secondsAt = times.FlatIndex({2, i});
     }
     if (minutesAt < 0 || secondsAt < 0 || static_cast<std::size_t>(secondsAt) >= v.size()) return std::nullopt;
-    const double seconds =
-        60.0 * static_cast<double>(v[static_cast<std::size_t>(minutesAt)]) + static_cast<double>(v[static_cast<std::size_t>(secondsAt)]);
+    const double seconds = 60.0 * static_cast<double>(v[static_cast<std::size_t>(minutesAt)]) +
+                           static_cast<double>(v[static_cast<std::size_t>(secondsAt)]);
     return static_cast<float>(seconds);
 }
 

@@ -94,8 +94,8 @@ double FootLength(const std::vector<std::optional<Vec>>& heel, const std::vector
     std::vector<double> lengths;
     for (std::size_t f = 0; f < heel.size(); ++f)
         if (heel[f] && toe[f])
-            lengths.push_back(std::hypot((*toe[f])[0] - (*heel[f])[0], (*toe[f])[1] - (*heel[f])[1],
-                                         (*toe[f])[2] - (*heel[f])[2]));
+            lengths.push_back(
+                std::hypot((*toe[f])[0] - (*heel[f])[0], (*toe[f])[1] - (*heel[f])[1], (*toe[f])[2] - (*heel[f])[2]));
     return Median(lengths);
 }
 
@@ -196,8 +196,8 @@ std::vector<FoundEvent> EventsFromMarkers(const modKelvane& trial, const FootMar
     for (int side = 0; side < 2; ++side) {
         const SideCode code = side == 0 ? SideCode::Left : SideCode::Right;
         for (std::size_t f : Extrema(Along(heels[side], pelvis, *direction), true, window, prominence))
-            found.push_back({{code, EventTypeCode::FootStrike, eventAt(f, static_cast<double>(offsets.Strike))},
-                             "markers"});
+            found.push_back(
+                {{code, EventTypeCode::FootStrike, eventAt(f, static_cast<double>(offsets.Strike))}, "markers"});
         for (std::size_t f : Extrema(Along(toes[side], pelvis, *direction), false, window, prominence))
             found.push_back({{code, EventTypeCode::FootOff, eventAt(f, static_cast<double>(offsets.Off))}, "markers"});
     }

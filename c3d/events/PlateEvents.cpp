@@ -129,7 +129,9 @@ std::vector<FoundEvent> EventsFromPlates(const modKelvane& trial, const std::opt
             for (std::size_t i = 0; i < newtons.size(); ++i) vertical[i] += newtons[i];
         }
         const std::string source = "force plate " + std::to_string(p);
-        const auto loaded = [&](std::size_t i) { return std::fabs(vertical[i]) > static_cast<double>(thresholdNewtons); };
+        const auto loaded = [&](std::size_t i) {
+            return std::fabs(vertical[i]) > static_cast<double>(thresholdNewtons);
+        };
         for (std::size_t i = 0; i < vertical.size();) {
             if (!loaded(i)) {
                 ++i;
@@ -142,7 +144,8 @@ std::vector<FoundEvent> EventsFromPlates(const modKelvane& trial, const std::opt
                 const std::optional<SideCode> foot =
                     FootOnPlate(trial, *markers, *plate, i / static_cast<std::size_t>(samplesPerFrame));
                 if (foot && i > 0) found.push_back({{*foot, EventTypeCode::FootStrike, timeOf(i)}, source});
-                if (foot && end < vertical.size()) found.push_back({{*foot, EventTypeCode::FootOff, timeOf(end)}, source});
+                if (foot && end < vertical.size())
+                    found.push_back({{*foot, EventTypeCode::FootOff, timeOf(end)}, source});
             }
             i = end;
         }

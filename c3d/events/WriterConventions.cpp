@@ -14,11 +14,16 @@ struct Named {
 };
 
 constexpr Named kSynonyms[] = {
-    {"FOOT STRIKE", EventTypeCode::FootStrike},     {"FOOT CONTACT", EventTypeCode::FootStrike},
-    {"HEEL STRIKE", EventTypeCode::FootStrike},     {"INITIAL CONTACT", EventTypeCode::FootStrike},
-    {"HS", EventTypeCode::FootStrike},              {"FS", EventTypeCode::FootStrike},
-    {"IC", EventTypeCode::FootStrike},              {"FOOT OFF", EventTypeCode::FootOff},
-    {"TOE OFF", EventTypeCode::FootOff},            {"TO", EventTypeCode::FootOff},
+    {"FOOT STRIKE", EventTypeCode::FootStrike},
+    {"FOOT CONTACT", EventTypeCode::FootStrike},
+    {"HEEL STRIKE", EventTypeCode::FootStrike},
+    {"INITIAL CONTACT", EventTypeCode::FootStrike},
+    {"HS", EventTypeCode::FootStrike},
+    {"FS", EventTypeCode::FootStrike},
+    {"IC", EventTypeCode::FootStrike},
+    {"FOOT OFF", EventTypeCode::FootOff},
+    {"TOE OFF", EventTypeCode::FootOff},
+    {"TO", EventTypeCode::FootOff},
     {"FO", EventTypeCode::FootOff},
 };
 

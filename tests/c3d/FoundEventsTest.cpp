@@ -117,8 +117,11 @@ TEST(FoundEvents, NamedMarkersAndTheirRefusals) {
     const struct {
         const char* list;
         std::size_t names;
-    } lists[] = {{"LHEE,RHEE,LTOE,RTOE", 4}, {" LHEE, RHEE ,LTOE,RTOE,SACR", 5}, {"LHEE,RHEE,LTOE", 0},
-                 {"LHEE,,LTOE,RTOE", 0},     {"", 0}};
+    } lists[] = {{"LHEE,RHEE,LTOE,RTOE", 4},
+                 {" LHEE, RHEE ,LTOE,RTOE,SACR", 5},
+                 {"LHEE,RHEE,LTOE", 0},
+                 {"LHEE,,LTOE,RTOE", 0},
+                 {"", 0}};
     for (const auto& l : lists) {
         const auto names = c3d::MarkerListNamed(l.list);
         EXPECT_EQ(names ? names->size() : 0u, l.names) << l.list;

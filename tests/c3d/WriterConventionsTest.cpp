@@ -78,9 +78,8 @@ struct Triple {
     EventTypeCode type;
     float seconds;
 };
-const std::vector<Triple> kWalk = {{kL, kStrike, 1.00f}, {kR, kOff, 1.10f},    {kR, kStrike, 1.50f},
-                                   {kL, kOff, 1.62f},    {kL, kStrike, 2.00f}, {kR, kOff, 2.10f},
-                                   {kR, kStrike, 2.50f}};
+const std::vector<Triple> kWalk = {{kL, kStrike, 1.00f}, {kR, kOff, 1.10f}, {kR, kStrike, 1.50f}, {kL, kOff, 1.62f},
+                                   {kL, kStrike, 2.00f}, {kR, kOff, 2.10f}, {kR, kStrike, 2.50f}};
 
 std::string ShortName(const Triple& t) {
     return std::string(t.side == kL ? "L" : "R") + (t.type == kStrike ? "HS" : "TO");
@@ -129,16 +128,26 @@ TEST(WriterConventions, EachConventionGivesTheWalksTwoStrides) {
     const struct {
         const char* name;
         std::function<void(C3dWriter&)> store;
-        float shift;      // seconds the times move by
+        float shift;        // seconds the times move by
         int storedStrides;  // without the conventions
     } cases[] = {
         {"times as 2n minute/second pairs in one dimension",
          [&](C3dWriter& w) { AddGroup(w, sides, kinds, Pairs(0), {static_cast<uint8_t>(2 * n)}); }, 0, 0},
-        {"minutes count 60 s", [&](C3dWriter& w) { AddGroup(w, sides, kinds, Pairs(0.01f), {2, n}); }, 0.6f, 2},
+        {"minutes count 60 s",
+         [&](C3dWriter& w) {
+             AddGroup(w, sides, kinds, Pairs(0.01f), {2, n});
+         },
+         0.6f, 2},
         {"short names in LABELS, no side in CONTEXTS",
-         [&](C3dWriter& w) { AddGroup(w, std::vector<std::string>(n, ""), shortNames, Pairs(0), {2, n}); }, 0, 0},
+         [&](C3dWriter& w) {
+             AddGroup(w, std::vector<std::string>(n, ""), shortNames, Pairs(0), {2, n});
+         },
+         0, 0},
         {"short names in CONTEXTS, LABELS blank",
-         [&](C3dWriter& w) { AddGroup(w, shortNames, {}, Pairs(0), {2, n}); }, 0, 0},
+         [&](C3dWriter& w) {
+             AddGroup(w, shortNames, {}, Pairs(0), {2, n});
+         },
+         0, 0},
         {"side words and synonyms",
          [&](C3dWriter& w) {
              std::vector<std::string> words;
@@ -170,9 +179,11 @@ TEST(WriterConventions, EachConventionGivesTheWalksTwoStrides) {
 }
 
 TEST(WriterConventions, GenericEventsNeverBecomeStrikesOrOffs) {
-    C3dWriter w = testsupport::LongWalk(
-        {{"Left", "Foot Strike", 1.00f}, {"Right", "Foot Off", 1.10f}, {"Right", "Foot Strike", 1.50f},
-         {"General", "Foot Off", 1.62f}, {"Left", "Foot Strike", 2.00f}});
+    C3dWriter w = testsupport::LongWalk({{"Left", "Foot Strike", 1.00f},
+                                         {"Right", "Foot Off", 1.10f},
+                                         {"Right", "Foot Strike", 1.50f},
+                                         {"General", "Foot Off", 1.62f},
+                                         {"Left", "Foot Strike", 2.00f}});
     Opened plain(w);
     EXPECT_EQ(plain.Events().SidedStrikeOffCount, 4);
     EXPECT_EQ(plain.Events().NonSidedEvents(1).Type, kOther);
@@ -189,10 +200,9 @@ TEST(WriterConventions, GenericEventsNeverBecomeStrikesOrOffs) {
 TEST(WriterConventions, RecordsNoRuleReadsAreListed) {
     Opened o(testsupport::LongWalk({{"Left", "Jump", 1.0f}, {"", "Foot Strike", 1.2f}, {"Left", "LHS", 1.4f}}));
     const c3d::EventOrigin& origin = o.trial.Trial().Origin;
-    EXPECT_EQ(origin.NotUnderstood,
-              (std::vector<std::string>{"EVENT column 1: context 'Left', label 'Jump'",
-                                        "EVENT column 2: context '', label 'Foot Strike'",
-                                        "EVENT column 3: context 'Left', label 'LHS'"}));
+    EXPECT_EQ(origin.NotUnderstood, (std::vector<std::string>{"EVENT column 1: context 'Left', label 'Jump'",
+                                                              "EVENT column 2: context '', label 'Foot Strike'",
+                                                              "EVENT column 3: context 'Left', label 'LHS'"}));
     EXPECT_EQ(o.Events().TotalCount, 3);
     EXPECT_EQ(o.Events().SidedGeneralCount, 2);
     EXPECT_EQ(o.Events().NonSidedCount, 1);
