@@ -1,5 +1,7 @@
 #include "cli/EventOptions.h"
 
+#include "app/reports/CsvTables.h"
+
 namespace cli {
 
 const std::string_view kEventOptionsHelp =
@@ -11,7 +13,9 @@ const std::string_view kEventOptionsHelp =
     "                method); the events report and table then say which rule gave each event\n"
     "  --markers LHEEL,RHEEL,LTOE,RTOE[,PELVIS...]\n"
     "                with --events found: the heel and toe markers, then the pelvis markers whose mean\n"
-    "                stands for the sacrum (without them, the mean of the four foot markers)\n";
+    "                stands for the sacrum (without them, the mean of the four foot markers)\n"
+    "  --csv         events only: the events as the csv events table (with the source of each event when a\n"
+    "                rule is chosen), for a lab to review\n";
 
 namespace {
 
@@ -45,6 +49,23 @@ bool TakeEventOptions(std::string_view command, std::vector<std::string>& args, 
     }
     args = std::move(rest);
     return true;
+}
+
+bool IsEventsTableRequest(std::string_view command, Args args) {
+    return command == "events" && args.size() == 2 && args[1] == "--csv";
+}
+
+// A trial whose events could not be found says why, with status 3.
+int RunEventsTable(Args args, Io& io) {
+    return RunFileReport(args.first(1), 0, io,
+                         [](const c3d::modKelvane& trial, Args, text::ReportSink& out, Io& streams) {
+                             out.WritePiece(app::CsvEventsHeader(trial));
+                             app::WriteCsvEventRows(trial.Trial().OpenC3dFileSpec, trial, out);
+                             const std::string& refusal = trial.Trial().Origin.Refusal;
+                             if (refusal.empty()) return kExitOk;
+                             ReportFileError(trial.Trial().OpenC3dFileSpec, refusal, streams);
+                             return kExitLookupFailed;
+                         });
 }
 
 }  // namespace cli

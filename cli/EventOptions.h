@@ -17,6 +17,10 @@ bool UsesEvents(std::string_view command);
 // --events, not followed by a method, stays: the data reports' tag flag.
 bool TakeEventOptions(std::string_view command, std::vector<std::string>& args, Io& io);
 
+// events FILE --csv: the events table of one trial, for a lab to review.
+bool IsEventsTableRequest(std::string_view command, Args args);
+int RunEventsTable(Args args, Io& io);
+
 // The options' help lines.
 extern const std::string_view kEventOptionsHelp;
 

@@ -41,7 +41,7 @@ std::string PadRight(std::string_view text, std::size_t width) {
 
 void WriteStrikeOffEvents(const c3d::modKelvane& trial, text::ReportSink& out) {
     const c3d::TrialEvents& e = trial.Trial().Events;
-    const char separator = text::UserDecimalSeparator();
+    const char separator = out.DecimalSeparator();
     // A chosen rule says what it read or found, and which records it could not read.
     const c3d::EventOrigin& origin = trial.Trial().Origin;
     if (origin.Given()) out.WriteLine(origin.Summary);

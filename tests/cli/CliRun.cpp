@@ -32,6 +32,7 @@ CliResult RunCli(const std::vector<std::string>& args, const CliTerminal& termin
     io.in = OpenStream(dir, "in");
     io.askOnIn = terminal.answersOnIn;
     io.progressOnErr = terminal.progressOnErr;
+    io.decimalSeparator = terminal.decimalSeparator;
     std::fputs(terminal.typed.c_str(), io.in);
     std::rewind(io.in);
     CliResult result;

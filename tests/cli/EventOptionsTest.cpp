@@ -67,8 +67,7 @@ TEST(CliEvents, FoundEventsAsATableToReview) {
 
 TEST(CliEvents, NothingToFindEventsFromIsStatus3) {
     const testsupport::TempDir dir;
-    const std::string trial =
-        dir.Write("walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
+    const std::string trial = dir.Write("walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
     const auto report = RunCli({"events", "--events", "found", trial});
     EXPECT_EQ(report.status, 3);
     EXPECT_NE(report.err.find("no heel and toe markers"), std::string::npos) << report.err;
