@@ -23,6 +23,7 @@ std::string OpenFailureText(const c3d::modKelvane& trial, c3d::OpenResult code) 
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
     const c3d::OpenResult code = trial.OpenC3dFile(path);
     if (code != c3d::kOpenOk) ReportFileError(path, OpenFailureText(trial, code), io);
+    if (code == c3d::kOpenOk) c3d::ApplyEventChoice(trial, io.events);
     return OpenExitStatus(code);
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/FileView.h"
 #include "platform/Temporaries.h"
+#include "platform/TemporaryNameParts.h"
 
 namespace platform {
 namespace {
@@ -50,11 +51,11 @@ void RemoveStaleTemporariesOnce(const std::string& folder) {
     if (cleaned.insert(folder).second) RemoveStaleTemporaries(folder);
 }
 
-// A short name in the folder, whatever the length of the target's name; the
-// host and process id keep two runs in one folder apart.
-int CreateNamed(const std::string& folder, mode_t mode, Temporary& t) {
+// A short name in the target's folder, whatever the length of the target's
+// name; the host and process id keep two runs in one folder apart.
+int CreateNamed(const std::string& target, mode_t mode, Temporary& t) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        t.Name(TemporaryPath(folder, attempt));
+        t.Name(TemporaryPath(target, attempt));
         const int fd =
             t.registered->Make([&] { return ::open(t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); });
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -75,7 +76,7 @@ bool CreateTemporary(const std::string& target, mode_t mode, Temporary& t) {
         if (t.fd >= 0) return true;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
     }
-    t.fd = CreateNamed(folder, mode, t);
+    t.fd = CreateNamed(target, mode, t);
     return t.fd >= 0;
 }
 
@@ -99,7 +100,7 @@ bool Publish(Temporary& t, const std::string& target, bool replace) {
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
         if (errno != EEXIST || !replace) return false;
         for (int attempt = 0; attempt < 100 && t.name.empty(); ++attempt) {
-            t.Name(TemporaryPath(FolderOf(target), attempt));
+            t.Name(TemporaryPath(target, attempt));
             if (t.registered->Make(
                     [&] { return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, t.name.c_str(), AT_SYMLINK_FOLLOW); }) == 0)
                 break;
@@ -164,6 +165,25 @@ bool WriteThroughTemporary(const std::string& target, mode_t mode, bool replace,
 }
 
 }  // namespace
+
+// A short name in the folder, whatever the length of the target's name.
+std::string TemporaryPath(const std::string& target, int attempt) {
+    return FolderOf(target) + "/.kelvane-" + TemporaryHost() + "-" + std::to_string(::getpid()) + "-" +
+           std::to_string(attempt) + ".tmp";
+}
+
+// ".kelvane-HOST-PID-N.tmp"; the host's name may hold hyphens itself.
+bool IsTemporaryName(std::string_view fileName) {
+    constexpr std::string_view prefix = ".kelvane-", suffix = ".tmp";
+    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.starts_with(prefix) ||
+        !fileName.ends_with(suffix))
+        return false;
+    const std::string_view middle = fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+    const std::size_t attempt = middle.rfind('-');
+    const std::size_t pid =
+        attempt == std::string_view::npos || attempt == 0 ? std::string_view::npos : middle.rfind('-', attempt - 1);
+    return pid != std::string_view::npos && pid > 0 && IsProcessAndAttempt(middle.substr(pid + 1));
+}
 
 bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace, std::string* reason) {
     return WriteThroughTemporary(target, 0666, replace, reason, [&](int fd) { return WriteAll(fd, bytes); });

@@ -133,16 +133,15 @@ TemporaryName::~TemporaryName() {
     if (slot_ >= 0) placeState[slot_].store(Free);
 }
 
-std::string TemporaryPath(const std::string& folder, int attempt) {
+const std::string& TemporaryHost() {
     static const std::string host = HostName();
-    return folder + "/" + std::string(kPrefix) + host + "-" + std::to_string(::getpid()) + "-" +
-           std::to_string(attempt) + std::string(kEnding);
+    return host;
 }
 
 void RemoveStaleTemporaries(const std::string& folder) {
     DIR* listing = ::opendir(folder.c_str());
     if (!listing) return;
-    const std::string host = HostName();
+    const std::string& host = TemporaryHost();
     while (const dirent* entry = ::readdir(listing)) {
         const pid_t owner = OwnerOf(entry->d_name, host);
         if (owner == 0 || owner == ::getpid()) continue;

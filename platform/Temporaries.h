@@ -31,9 +31,8 @@ class TemporaryName {
     int slot_ = -1;
 };
 
-// The temporary name of this process in the folder for the given attempt:
-// ".kelvane-HOST-PID-N.tmp".
-std::string TemporaryPath(const std::string& folder, int attempt);
+// This machine's name as temporary names carry it ('/' made '_').
+const std::string& TemporaryHost();
 
 // Removes the temporary files in the folder left by runs on this machine
 // whose process is gone (killed outright); those of running processes, and

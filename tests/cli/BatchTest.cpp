@@ -10,6 +10,7 @@
 #include "cli/OrderedPool.h"
 #include "tests/cli/CliRun.h"
 #include "tests/gait/GaitFixtures.h"
+#include "tests/support/SharedData.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void RemoveGcdFiles(const fs::path& folder) {
 }
 
 TEST(CliBatch, EightWorkersWriteWhatOneWrites) {
+    KELVANE_NEEDS_SHARED_DATA();
     testsupport::TempDir dir;
     std::vector<std::string> shared = testsupport::SharedDataFiles();
     shared.push_back(KELVANE_SAMPLES "/walk_sample.c3d");

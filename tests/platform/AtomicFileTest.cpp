@@ -113,7 +113,8 @@ TEST(AtomicFile, LeftoversOfRunsThatAreGoneGoAtTheNextWrite) {
     ASSERT_GE(gone, 0);
     if (gone == 0) ::_exit(0);
     ::waitpid(gone, nullptr, 0);
-    const std::string ours = std::filesystem::path(platform::TemporaryPath(dir.Path().string(), 3)).filename();
+    const std::string ours =
+        std::filesystem::path(platform::TemporaryPath((dir.Path() / "walk-L1.gcd").string(), 3)).filename();
     const std::string self = std::to_string(::getpid());
     const auto withPid = [&](const std::string& pid) {
         std::string name = ours;
