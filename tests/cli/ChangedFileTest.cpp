@@ -54,7 +54,10 @@ TEST(CliChangedFile, NothingMadeAfterTheChangeLeaves) {
         std::FILE* stream = ::fopencookie(&out, "w", {nullptr, &ShorteningStream::Write, nullptr, nullptr});
         ASSERT_TRUE(stream);
         testsupport::TempDir streams;
-        cli::Io io{stream, testsupport::OpenStream(streams, "err"), testsupport::OpenStream(streams, "in")};
+        cli::Io io;
+        io.out = stream;
+        io.err = testsupport::OpenStream(streams, "err");
+        io.in = testsupport::OpenStream(streams, "in");
         const int status = cli::Dispatch(withFile(out.trial), io);
         std::fclose(stream);
         std::fclose(io.err);
