@@ -24,6 +24,10 @@ void FuzzCsvTables(const uint8_t* data, std::size_t size);
 // and the shards must list exactly.
 void FuzzFolderWalk(const uint8_t* data, std::size_t size);
 
+// The bytes are a C3D file whose pictures are drawn onto the recording
+// canvas: nothing that is not a finite number may reach a back end.
+void FuzzPictures(const uint8_t* data, std::size_t size);
+
 // Names the broken promise on stderr and aborts.
 void Require(bool condition, const char* promise);
 

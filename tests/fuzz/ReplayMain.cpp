@@ -1,8 +1,8 @@
 // Replays saved fuzz inputs through the fuzz input, so that every build (and
 // the sanitizer build) covers the corpus without libFuzzer. Arguments are
 // files or folders; every regular file in a folder and below is replayed.
-// With --numbers, --csv or --walk first, they are inputs of the number-text,
-// CSV-table or folder-walk fuzz input.
+// With --numbers, --csv, --walk or --pictures first, they are inputs of the
+// number-text, CSV-table, folder-walk or picture fuzz input.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
     if (flag == "--numbers") input = fuzz::FuzzNumberText;
     if (flag == "--csv") input = fuzz::FuzzCsvTables;
     if (flag == "--walk") input = fuzz::FuzzFolderWalk;
+    if (flag == "--pictures") input = fuzz::FuzzPictures;
     const int first = input == fuzz::FuzzOneInput ? 1 : 2;
     if (argc <= first) {
-        std::fputs("usage: fuzz_replay [--numbers|--csv|--walk] FILE_OR_FOLDER...\n", stderr);
+        std::fputs("usage: fuzz_replay [--numbers|--csv|--walk|--pictures] FILE_OR_FOLDER...\n", stderr);
         return 2;
     }
     std::size_t replayed = 0;
