@@ -50,6 +50,7 @@ const Command kCommands[] = {
 
 }  // namespace
 
+#ifdef KELVANE_PLOT_MODULE
 std::optional<std::filesystem::path> PlotModulePath(const std::string& programFile) {
     const std::filesystem::path program(programFile);
     if (!program.is_absolute() || !program.has_parent_path()) return std::nullopt;
@@ -58,6 +59,7 @@ std::optional<std::filesystem::path> PlotModulePath(const std::string& programFi
     if (platform::EntryAt(beside.string(), true) != platform::Entry::Missing) return beside;
     return (folder / KELVANE_PLOT_MODULE_INSTALLED / KELVANE_PLOT_MODULE).lexically_normal();
 }
+#endif
 
 std::span<const Command> PlotCommands() { return kCommands; }
 

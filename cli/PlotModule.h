@@ -23,7 +23,7 @@ extern "C" int KelvaneReport(cli::Args args, cli::Io& io);
 
 namespace cli {
 
-// Where the module is: beside the program file, or else in the installed
+// On Linux, where the module is: beside the program file, or else in the installed
 // program's private folder; nothing when the program file's own path is not
 // known as an absolute one (without /proc), since a path relative to the
 // current folder could load anybody's module.

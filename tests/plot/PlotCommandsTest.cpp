@@ -89,6 +89,7 @@ TEST(PlotCommands, EveryTrialWithStridesDraws) {
     EXPECT_GE(drawn, 5);
 }
 
+#ifndef _WIN32
 // Only a module beside the program's own file, found by an absolute path, is loaded.
 TEST(PlotCommands, TheModuleIsFoundOnlyFromAnAbsoluteProgramPath) {
     for (const char* unknown : {"", "kelvane-cli", "bin/kelvane-cli", "../lib/kelvane-cli"})
@@ -98,8 +99,9 @@ TEST(PlotCommands, TheModuleIsFoundOnlyFromAnAbsoluteProgramPath) {
     ASSERT_TRUE(found);
     EXPECT_TRUE(found->is_absolute());
 }
+#endif
 
-// A sample that is not a number is told once, and what the toolkit says reaches stderr once, with the trial's name.
+// A sample that is not a number is told once, and every line on stderr names the trial.
 TEST(PlotCommands, ASampleThatIsNotANumberIsToldAndEveryLineNamesTheTrial) {
     testsupport::TempDir dir;
     const testsupport::TrackedPoint broken{
