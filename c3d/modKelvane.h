@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "c3d/C3dRecords.h"
 #include "platform/FileView.h"
@@ -63,6 +64,10 @@ class modKelvane {
     PointSeries GetPointSeries(int pointIndex) const;
     PointSeries GetPointSeriesByLabel(std::string_view label) const;
     PointSeries GetPointSeriesWithEvents(std::string_view label) const;
+    // X, Y and Z of every point in every frame, each as GetPointSeries gives
+    // it, in one pass over the data section: frame after frame, point after
+    // point. Empty when the file could not hold that many values.
+    std::vector<float> GetAllPointCoordinates() const;
     AnalogSeries GetAnalogSeries(int channelIndex) const;
     AnalogSeries GetAnalogSeriesByLabel(std::string_view label) const;
     AnalogSeries GetAnalogSeriesWithEvents(std::string_view label) const;
