@@ -2,10 +2,10 @@
 
 from __future__ import annotations
 
-import io
 import os
 from typing import Iterable, Optional, Union
 
+import numpy as np
 import pandas as pd
 
 from . import _kelvane
@@ -15,6 +15,8 @@ PathsOrFolders = Union[str, os.PathLike, Iterable[Union[str, os.PathLike]]]
 
 # Whole-number columns; "frame" is empty for an event outside the valid strides.
 _WHOLE = ("frame", "stride", "sample", "percent")
+# Text columns, for a table without rows.
+_TEXT = ("file", "side", "type")
 # What the exit statuses of the csv command mean here.
 _USAGE = 2
 _LOOKUP_FAILED = 3
@@ -41,17 +43,19 @@ def files(paths_or_folders: PathsOrFolders) -> list[str]:
 
 
 def _parse(table: bytes) -> pd.DataFrame:
-    """The CSV bytes as a DataFrame: numbers as float32, exactly the values written."""
-    frame = pd.read_csv(io.BytesIO(table), keep_default_na=False, na_values=["", "nan", "-nan"],
-                        float_precision="round_trip", dtype={name: "Int64" for name in _WHOLE})
-    for name in frame.columns:
-        column = frame[name]
-        if name in _WHOLE:
-            if not column.isna().any():
-                frame[name] = column.astype("int64")
-        elif pd.api.types.is_numeric_dtype(column) or (frame.empty and name not in ("file", "side", "type")):
-            frame[name] = column.astype("float32")
-    return frame
+    """The CSV bytes as a DataFrame: the numbers as float32, exactly the values written, whole numbers as int64."""
+    columns = {}
+    for name, values, empty in _kelvane.csv_columns(table):
+        if isinstance(values, list) or (len(values) == 0 and name in _TEXT):
+            columns[name] = pd.Series(list(values), dtype=object)
+        elif name in _WHOLE:
+            columns[name] = values if empty is None else pd.arrays.IntegerArray(values, empty)
+        else:
+            values = values.astype(np.float32)
+            if empty is not None:
+                values[empty] = np.nan
+            columns[name] = values
+    return pd.DataFrame(columns)
 
 
 def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int], events: str):

@@ -42,6 +42,15 @@ class Trial:
         """Closes the file; the arrays and tables already taken stay valid."""
         self._core.close()
 
+    def _open_core(self):
+        if not self._core.is_open:
+            raise ValueError("the trial is closed")
+        return self._core
+
+    def _file(self) -> str:
+        self._open_core()
+        return self._path
+
     @property
     def path(self) -> str:
         """The path the trial was opened with."""
@@ -50,7 +59,7 @@ class Trial:
     @property
     def header(self) -> dict[str, Any]:
         """The header block and the fields computed from it, by the names of ``kelvane-cli header``."""
-        return self._core.header
+        return self._open_core().header
 
     @property
     def parameters(self) -> dict[str, dict[str, Any]]:
@@ -63,18 +72,18 @@ class Trial:
         could not hold gives those it holds, flat.
         """
         if self._parameters is None:
-            self._parameters = self._core.parameters()
+            self._parameters = self._open_core().parameters()
         return self._parameters
 
     @property
     def point_labels(self) -> list[str]:
         """The point labels, subject prefix removed, in file order."""
-        return self._core.point_labels
+        return self._open_core().point_labels
 
     @property
     def analog_labels(self) -> list[str]:
         """The analog channels' labels in file order."""
-        return self._core.analog_labels
+        return self._open_core().analog_labels
 
     @property
     def point_rate(self) -> float:
@@ -101,31 +110,31 @@ class Trial:
 
         The label is found in any letter case; a missing one raises LookupError.
         """
-        return self._core.points(label)
+        return self._open_core().points(label)
 
     def analog(self, label: str) -> np.ndarray:
         """Every sample of one analog channel in time order (frames x samples per frame), as stored.
 
         A missing label raises LookupError.
         """
-        return self._core.analog(label)
+        return self._open_core().analog(label)
 
     @property
     def events(self) -> pd.DataFrame:
         """The gait events: side, type, time, and the frame of those of a valid stride."""
-        return read_trial_table("events", self._path, None, self._events)
+        return read_trial_table("events", self._file(), None, self._events)
 
     @property
     def strides(self) -> pd.DataFrame:
         """The valid strides: side, number on that side, and the five event times that make each."""
-        return pd.DataFrame(self._core.strides())
+        return pd.DataFrame(self._open_core().strides())
 
     def measures(self) -> pd.DataFrame:
         """The single-value measures of every valid stride, the units in the column names.
 
         A trial without valid strides raises LookupError.
         """
-        return read_trial_table("measures", self._path, None, self._events)
+        return read_trial_table("measures", self._file(), None, self._events)
 
     def normalized(self, label: str) -> np.ndarray:
         """The 51-sample normalized curve of a label for every valid stride: strides x 51 x 3 (X, Y, Z).
@@ -133,11 +142,11 @@ class Trial:
         The strides are those of :attr:`strides`, in order; a missing label or
         a trial without valid strides raises LookupError.
         """
-        return self._core.normalized(label)
+        return self._open_core().normalized(label)
 
     def normalized_frame(self, label: str) -> pd.DataFrame:
         """The normalized curves as a tidy table: side, stride, percent, x, y, z."""
-        return read_trial_table("normalized", self._path, label, self._events)
+        return read_trial_table("normalized", self._file(), label, self._events)
 
 
 def open(path: str | os.PathLike, events: str = "spec") -> Trial:  # noqa: A001 - the name users expect

@@ -10,6 +10,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/FileList.h"
+#include "python/src/CsvColumns.h"
 
 namespace py = pybind11;
 
@@ -58,6 +59,10 @@ void BindTables(py::module_& module) {
     module.def("run_csv", &RunCsv, py::arg("args"),
                "Runs the command line's csv command with the arguments after 'csv': (exit status, table bytes, "
                "the lines that name the files refused).");
+    module.def(
+        "csv_columns", [](const py::bytes& table) { return CsvColumns(std::string_view(table)); }, py::arg("table"),
+        "The columns of a CSV table of the command line: [(name, values, empty fields or None)], the numbers "
+        "exactly as written (int64 when all are whole, else float32), other columns as lists of str.");
     module.def(
         "files",
         [](const std::vector<std::string>& inputs) {

@@ -152,7 +152,8 @@ py::dict Parameters(Trial& trial) {
         std::vector<std::pair<std::string, std::vector<c3d::ParamRecord>>> groups;
         for (const app::OutlineGroup& group : app::BuildParamOutline(core, false)) {
             auto& [name, parameters] = groups.emplace_back(group.Record.Name, std::vector<c3d::ParamRecord>{});
-            for (const app::OutlineParameter& p : group.Parameters) parameters.push_back(core.ReadParamRecord(p.Position));
+            for (const app::OutlineParameter& p : group.Parameters)
+                parameters.push_back(core.ReadParamRecord(p.Position));
         }
         return groups;
     });
@@ -179,7 +180,8 @@ py::array_t<float> Points(Trial& trial, const std::optional<std::string>& label)
         std::vector<float> values;
         refusal = app::PointDataRefusal(core, *label);
         if (!refusal.empty()) return values;
-        for (const c3d::PointSample& s : core.GetPointSeriesByLabel(*label)) values.insert(values.end(), {s.X, s.Y, s.Z});
+        for (const c3d::PointSample& s : core.GetPointSeriesByLabel(*label))
+            values.insert(values.end(), {s.X, s.Y, s.Z});
         return values;
     });
     if (!refusal.empty()) RaiseLookupError(refusal);
@@ -211,7 +213,8 @@ py::array_t<float> Normalized(Trial& trial, const std::string& label) {
         gait::TrialSplines splines(core);
         gait::clsGcdCalcs calcs(splines);
         for (int i = 1; i <= calcs.ValidStrideCount(); ++i)
-            for (const gait::NormalizedSample& p : calcs.GetNormalizedCurve(label, i)) xyz.insert(xyz.end(), {p.X, p.Y, p.Z});
+            for (const gait::NormalizedSample& p : calcs.GetNormalizedCurve(label, i))
+                xyz.insert(xyz.end(), {p.X, p.Y, p.Z});
         return xyz;
     });
     if (!refusal.empty()) RaiseLookupError(refusal);
@@ -252,7 +255,8 @@ void BindTrial(py::module_& module) {
         .def(
             "open",
             [](Trial& trial, const std::string& path) {
-                const c3d::OpenResult code = ReadTrial(trial, [&](c3d::modKelvane& core) { return core.OpenC3dFile(path); });
+                const c3d::OpenResult code =
+                    ReadTrial(trial, [&](c3d::modKelvane& core) { return core.OpenC3dFile(path); });
                 if (code != c3d::kOpenOk) RaiseOpenError(code);
             },
             py::arg("path"), "Opens the file; raises OpenError with the open code when it cannot.")

@@ -140,3 +140,12 @@ def test_read_table_over_a_folder_is_the_command_lines_table_on_one_job_or_four(
     numbers = [c for c in expected[0] if one[c].dtype == np.float32]
     columns = [expected[0].index(c) for c in numbers]
     assert_same_singles(one[numbers].to_numpy(), singles([[r[k] for k in columns] for r in expected[1:]], 0))
+
+
+def test_a_file_name_with_a_comma_and_quotes_comes_back_whole(fixtures, tmp_path):
+    odd = tmp_path / 'walk, "odd".c3d'
+    odd.write_bytes((fixtures / "walk.c3d").read_bytes())
+    events = kelvane.read_table("events", tmp_path)
+    status, _, rows, _ = csv_rows("events", tmp_path)
+    assert events["file"].tolist() == [r[0] for r in rows] == [str(odd)] * 7
+    assert events["frame"].isna().tolist() == [r[4] == "" for r in rows]
