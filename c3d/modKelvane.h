@@ -2,6 +2,7 @@
 // The open C3D file and everything known about it. One instance holds one
 // file's trial state; only OpenC3dFile writes it, everything else reads it.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,9 +66,12 @@ class modKelvane {
     PointSeries GetPointSeriesByLabel(std::string_view label) const;
     PointSeries GetPointSeriesWithEvents(std::string_view label) const;
     // X, Y and Z of every point in every frame, each as GetPointSeries gives
-    // it, in one pass over the data section: frame after frame, point after
-    // point. Empty when the file could not hold that many values.
-    std::vector<float> GetAllPointCoordinates() const;
+    // it: PointFrameCount x PointLabelCount x 3 values, or 0 when the file
+    // could not hold that many.
+    int64_t AllPointCoordinateCount() const;
+    // Those values in one pass over the data section, frame after frame,
+    // point after point, into coordinates (AllPointCoordinateCount() of them).
+    void ReadAllPointCoordinates(std::span<float> coordinates) const;
     AnalogSeries GetAnalogSeries(int channelIndex) const;
     AnalogSeries GetAnalogSeriesByLabel(std::string_view label) const;
     AnalogSeries GetAnalogSeriesWithEvents(std::string_view label) const;

@@ -170,10 +170,16 @@ py::dict Parameters(Trial& trial) {
 
 py::array_t<float> Points(Trial& trial, const std::optional<std::string>& label) {
     if (!label) {
-        auto all = ReadTrial(trial, [](const c3d::modKelvane& core) { return core.GetAllPointCoordinates(); });
         const c3d::C3dHeader& h = trial.core.Header();
-        if (all.empty()) RaiseLookupError("The file holds fewer values than its header counts.");
-        return ArrayOf(std::move(all), {h.PointFrameCount, h.PointLabelCount, 3});
+        if (trial.core.AllPointCoordinateCount() == 0)
+            RaiseLookupError("The file holds fewer values than its header counts.");
+        py::array_t<float> all({py::ssize_t{h.PointFrameCount}, py::ssize_t{h.PointLabelCount}, py::ssize_t{3}});
+        const std::span<float> values(all.mutable_data(), static_cast<std::size_t>(all.size()));
+        ReadTrial(trial, [&](const c3d::modKelvane& core) {
+            core.ReadAllPointCoordinates(values);
+            return true;
+        });
+        return all;
     }
     std::string refusal;
     auto xyz = ReadTrial(trial, [&](const c3d::modKelvane& core) {

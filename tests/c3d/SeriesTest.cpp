@@ -279,8 +279,9 @@ TEST(Series, EveryPublicFileGivesFullSeries) {
 // Every point of every frame in one pass is what the series of each point give.
 void ExpectAllPointsAsSeries(const c3d::modKelvane& trial, const std::string& what) {
     const c3d::C3dHeader& h = trial.Header();
-    const std::vector<float> all = trial.GetAllPointCoordinates();
+    std::vector<float> all(static_cast<std::size_t>(trial.AllPointCoordinateCount()));
     ASSERT_EQ(all.size(), std::size_t(h.PointFrameCount) * std::size_t(h.PointLabelCount) * 3) << what;
+    trial.ReadAllPointCoordinates(all);
     for (int p = 1; p <= h.PointLabelCount; ++p) {
         const c3d::PointSeries series = trial.GetPointSeries(p);
         for (int k = 1; k <= h.PointFrameCount; ++k) {
@@ -325,7 +326,7 @@ TEST(Series, AHeaderThatPromisesMorePointsThanTheFileHoldsGivesNoCoordinates) {
     Opened o(bytes);
     ASSERT_EQ(o.code, c3d::kOpenOk);
     ASSERT_EQ(o.trial.Header().PointFrameCount, 32767);
-    EXPECT_TRUE(o.trial.GetAllPointCoordinates().empty());
+    EXPECT_EQ(o.trial.AllPointCoordinateCount(), 0);
     EXPECT_EQ(o.trial.GetPointSeries(1).Count(), 32767);
 }
 
