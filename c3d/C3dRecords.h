@@ -199,6 +199,12 @@ struct GroupAndParam {
 enum class SideCode : int32_t { None = 0, Left = 1, Right = 2 };
 enum class EventTypeCode : int32_t { Other = 0, FootStrike = 1, FootOff = 2 };
 
+// "Left", "Right", or "None" for any other code: the reports', the CSV tables'
+// and the GCD files' word for a side.
+std::string SideName(SideCode side);
+// "Foot Strike", "Foot Off", or "Other" for any other code.
+std::string EventTypeName(EventTypeCode type);
+
 struct GaitEvent {
     SideCode Side = SideCode::None;
     EventTypeCode Type = EventTypeCode::Other;

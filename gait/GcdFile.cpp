@@ -1,11 +1,9 @@
 // The GCD file writer of clsGcdCalcs.
-#include <filesystem>
 #include <span>
-#include <system_error>
 
+#include "gait/StrideMeasureTable.h"
 #include "gait/clsGcdCalcs.h"
 #include "platform/AtomicFile.h"
-#include "platform/Utf8Path.h"
 #include "text/NumberText.h"
 #include "text/Strings.h"
 
@@ -72,13 +70,7 @@ std::string GcdFileName(const std::string& c3dPath, c3d::SideCode side, int numb
     const std::size_t n = c3dPath.size();
     const bool c3dEnding = n >= kC3dEnding.size() && text::Upper(c3dPath.substr(n - kC3dEnding.size())) == kC3dEnding;
     const std::string base = c3dEnding ? c3dPath.substr(0, n - kC3dEnding.size()) : c3dPath;
-    return base + "-" + clsGcdCalcs::SideName(side).substr(0, 1) + std::to_string(number) + ".gcd";
-}
-
-bool clsGcdCalcs::FileExists(const std::string& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(platform::Utf8Path(path), ec);
-    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return base + "-" + c3d::SideName(side).substr(0, 1) + std::to_string(number) + ".gcd";
 }
 
 std::string clsGcdCalcs::StrideGcdFileName(int strideIndex) const {
@@ -87,7 +79,7 @@ std::string clsGcdCalcs::StrideGcdFileName(int strideIndex) const {
 }
 
 GcdWriteResult clsGcdCalcs::WriteStrideGcdFile(int strideIndex, const std::string& fileName) {
-    const std::string side = SideName(Stride(strideIndex).Side);
+    const std::string side = c3d::SideName(Stride(strideIndex).Side);
     return WriteGcdFile(fileName, strideIndex, "!" + side, side[0]);
 }
 
@@ -99,25 +91,10 @@ GcdWriteResult clsGcdCalcs::WriteGcdFile(const std::string& fileName, int stride
     file.WriteLine(text::PatternText(0.0, "#0.00", kGcdDecimalSeparator));
 
     const StrideMeasures m = GetStrideMeasures(strideIndex);
-    const std::pair<const char*, float> values[] = {
-        {"StrideTime", m.Stridetime},
-        {"Cadence", m.Cadence},
-        {"StePTime", m.StepTimePct},
-        {"OppositeFootOff", m.OppositeFootOffPct},
-        {"OppositeFootContact", m.OppositeFootStrikePct},
-        {"FootOff", m.SameFootOffPct},
-        {"SingleSupport", m.SingleSupportPct},
-        {"DoubleSupport", m.DoubleSupportPct},
-        {"StrideLength", m.StrideLength},
-        {"StePLength", m.StepLength},
-        {"Speed", m.Speed},
-    };
-    for (const auto& [key, value] : values) {
-        file.WriteLine(keyPrefix + key);
-        file.WriteLine(ValueText(value));
+    for (const StrideMeasureRow& row : StrideMeasureTable()) {
+        file.WriteLine((row.SidedGcdKey ? keyPrefix : "!") + std::string(row.GcdKey));
+        file.WriteLine(ValueText(m.*row.Value));
     }
-    file.WriteLine("!VideoRate");
-    file.WriteLine(ValueText(m.VideoRate));
 
     const int axis = m.ProgressionAxis;
     const int other = axis % 2 + 1;
@@ -142,8 +119,8 @@ void clsGcdCalcs::WriteCurveSections(text::ReportSink& file, int strideIndex, co
         if (row.Keys[column].empty()) continue;
         file.WriteLine(keyPrefix + std::string(row.Keys[column]));
         for (const NormalizedSample& sample : curve)
-            file.WriteLine(ValueText(static_cast<float>(static_cast<double>(GetComponent(sample, components[column])) *
-                                                        static_cast<double>(row.Factor))));
+            file.WriteLine(ValueText(static_cast<float>(
+                static_cast<double>(ComponentValue(sample, components[column])) * static_cast<double>(row.Factor))));
     }
 }
 

@@ -34,13 +34,13 @@ bool clsGcdCalcs::HasPelvisAngles() {
 }
 
 bool clsGcdCalcs::KneeMomentIsValid(int strideIndex) {
-    const std::string label = SideName(Stride(strideIndex).Side).substr(0, 1) + "KneeMoment";
+    const std::string label = c3d::SideName(Stride(strideIndex).Side).substr(0, 1) + "KneeMoment";
     if (splines_.PointIndex(label) == 0) return false;
     const NormalizedCurve curve = GetNormalizedCurve(label, strideIndex);
     const int axis = GetStrideMeasures(strideIndex).ProgressionAxis;
     int nearZero = 0;
     for (const NormalizedSample& sample : curve)
-        if (std::fabs(GetComponent(sample, axis)) < kNearZeroMoment) ++nearZero;
+        if (std::fabs(ComponentValue(sample, axis)) < kNearZeroMoment) ++nearZero;
     return nearZero <= kMostNearZeroMoments;
 }
 
@@ -93,18 +93,6 @@ StrideMeasures clsGcdCalcs::GetStrideMeasures(int strideIndex) {
     m.Speed = static_cast<float>(static_cast<double>(m.StrideLength) / static_cast<double>(st));
     m.ProgressionAxis = dy <= dx ? 1 : 2;
     return m;
-}
-
-float clsGcdCalcs::GetComponent(const NormalizedSample& sample, int component) {
-    return ComponentValue(sample, component);
-}
-
-std::string clsGcdCalcs::SideName(c3d::SideCode side) {
-    switch (side) {
-        case c3d::SideCode::Left: return "Left";
-        case c3d::SideCode::Right: return "Right";
-        default: return "None";
-    }
 }
 
 }  // namespace gait

@@ -102,12 +102,6 @@ class clsGcdCalcs {
     void WriteCurveSections(text::ReportSink& file, int strideIndex, const std::string& keyPrefix, char sideLetter,
                             int firstComponent, int secondComponent, int thirdComponent, const GcdCurveRow& row);
 
-    static float GetComponent(const NormalizedSample& sample, int component);
-    // An existing entry that is not a folder; a symbolic link counts as one,
-    // whatever it points to, since writing the file replaces the link.
-    static bool FileExists(const std::string& path);
-    static std::string SideName(c3d::SideCode side);
-
   private:
     const c3d::ValidStride& Stride(int strideIndex) const;
 

@@ -18,6 +18,9 @@ namespace platform {
 // An existing entry, not a symbolic link, without any permission to write it
 // (on Windows: the read-only attribute), whoever asks.
 bool IsReadOnlyFile(const std::string& path);
+// An existing entry that is not a folder; a symbolic link counts as one,
+// whatever it points to, since writing the file replaces the link.
+bool FileExists(const std::string& path);
 // The reason a write gives for such a target.
 inline constexpr std::string_view kReadOnlyReason = "the file is read-only";
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "c3d/modKelvane.h"
+#include "clinic/Curves.h"
+#include "clinic/ReportPlan.h"
 #include "gait/clsGcdCalcs.h"
 
 namespace plot {
@@ -37,18 +39,9 @@ struct TimeSeriesModel {
     std::vector<EventMark> Events;  // the valid strides' events
 };
 
-// The 51 values of one component over one stride.
-using CycleCurve = std::array<float, gait::kCurveSamples>;
-// X, Y and Z.
-using CycleComponents = std::array<CycleCurve, 3>;
-
-struct MeanAndSd {
-    CycleCurve Mean{};
-    CycleCurve Sd{};  // sample standard deviation; 0 for a single stride
-};
-
-// The curves of each stride, sample by sample.
-MeanAndSd MeanAndSdOf(const std::vector<CycleCurve>& strides);
+using clinic::CycleComponents;
+using clinic::CycleCurve;
+using clinic::MeanAndSd;
 
 // One side's strides of a normalized plot.
 struct SideCurves {
@@ -66,30 +59,12 @@ struct NormalizedModel {
     std::vector<SideCurves> Sides;  // left first; a side without strides or label is left out
 };
 
-// The label of the pair drawn over a side's strides: the label itself when
-// it names no side (no leading L or R) or names this one, else the other
-// side's letter and the rest of the label. The result may not be in the trial.
-std::string LabelForSide(std::string_view label, c3d::SideCode side);
-
-// The units and panel names of a label of the trial.
-struct LabelKind {
-    std::string Unit;
-    bool Joint = false;  // an angle, moment or power: panels named by the planes
-};
-LabelKind PointLabelKind(const c3d::modKelvane& trial, std::string_view label);
-std::string AnalogUnit(const c3d::modKelvane& trial, int channel);
-std::array<std::string, 3> PanelNames(bool joint);
-
 // Empty Panels when the label is neither a point nor an analog channel.
 TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view label);
 // No sides when the trial has no strides or not the label.
 NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label);
 
-struct MeasureRow {
-    std::string Name;
-    std::string Unit;
-    std::array<std::optional<double>, 2> Means;  // left, right
-};
+using clinic::MeasureRow;
 
 struct ReportPage {
     std::string Title;

@@ -2,6 +2,8 @@
 
 #include "app/reports/DataReports.h"
 #include "app/reports/EventReport.h"
+#include "clinic/Units.h"
+#include "gait/StrideMeasureTable.h"
 #include "text/CsvText.h"
 #include "text/RepeatedTexts.h"
 
@@ -27,29 +29,13 @@ void AppendNumbers(std::string& row, std::initializer_list<float> values) {
     }
 }
 
-struct MeasureColumn {
-    std::string_view name;
-    float gait::StrideMeasures::*value;
-};
-
-// The measures in the order of the measures report, their units in the names.
-constexpr MeasureColumn kMeasureColumns[] = {
-    {"Stridetime [s]", &gait::StrideMeasures::Stridetime},
-    {"Cadence [strides/s]", &gait::StrideMeasures::Cadence},
-    {"StepTimePct [%]", &gait::StrideMeasures::StepTimePct},
-    {"OppositeFootOffPct [%]", &gait::StrideMeasures::OppositeFootOffPct},
-    {"OppositeFootStrikePct [%]", &gait::StrideMeasures::OppositeFootStrikePct},
-    {"SameFootOffPct [%]", &gait::StrideMeasures::SameFootOffPct},
-    {"SingleSupportPct [%]", &gait::StrideMeasures::SingleSupportPct},
-    {"DoubleSupportPct [%]", &gait::StrideMeasures::DoubleSupportPct},
-    {"StrideLength [mm]", &gait::StrideMeasures::StrideLength},
-    {"StepLength [mm]", &gait::StrideMeasures::StepLength},
-    {"Speed [mm/s]", &gait::StrideMeasures::Speed},
-    {"VideoRate [frames/s]", &gait::StrideMeasures::VideoRate},
-};
+// The CSV table holds the lengths of every trial in millimetres, whatever
+// unit a trial declares (one without a known unit is taken as millimetres).
+constexpr std::string_view kCsvLengthUnit = "mm";
+constexpr double kMillimetresPerMetre = 1000.0;
 
 void AppendStride(std::string& row, c3d::SideCode side, int32_t number) {
-    row += gait::clsGcdCalcs::SideName(side);
+    row += c3d::SideName(side);
     row += ',';
     AppendCsvWhole(row, number);
 }
@@ -69,9 +55,10 @@ int32_t TaggedFrame(const c3d::TrialState& state, const c3d::GaitEvent& e) {
 
 std::string CsvMeasuresHeader() {
     std::string header = "file,side,stride";
-    for (const MeasureColumn& column : kMeasureColumns) {
+    for (const gait::StrideMeasureRow& row : gait::StrideMeasureTable()) {
         header += ',';
-        text::AppendCsvField(header, column.name);
+        text::AppendCsvField(header,
+                             std::string(row.Name) + " [" + clinic::MeasureUnit(row.Quantity, kCsvLengthUnit) + "]");
     }
     return header + text::kCsvLineEnd;
 }
@@ -122,13 +109,19 @@ void WriteCsvAnalogRows(std::string_view file, const c3d::modKelvane& trial, std
 
 void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out) {
     const std::string first = FileField(file);
+    const std::optional<double> metres = clinic::PointLengthUnit(calcs.Trial()).Metres;
+    const double toMillimetres = metres ? *metres * kMillimetresPerMetre : 1.0;
     text::PieceBatcher pieces(out);
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
         const gait::StrideMeasures m = calcs.GetStrideMeasures(i);
         std::string& rows = pieces.Lines();
         rows += first;
         AppendStride(rows, m.Side, m.Number);
-        for (const MeasureColumn& column : kMeasureColumns) AppendNumbers(rows, {m.*column.value});
+        for (const gait::StrideMeasureRow& row : gait::StrideMeasureTable()) {
+            const double factor = clinic::MeasureFactor(row.Quantity, toMillimetres);
+            const float value = m.*row.Value;
+            AppendNumbers(rows, {factor == 1.0 ? value : static_cast<float>(static_cast<double>(value) * factor)});
+        }
         rows += text::kCsvLineEnd;
     }
 }
@@ -167,9 +160,9 @@ void WriteCsvEventRows(std::string_view file, const c3d::modKelvane& trial, text
             const c3d::GaitEvent& event = (*events)(static_cast<std::size_t>(i));
             std::string& rows = pieces.Lines();
             rows += first;
-            rows += gait::clsGcdCalcs::SideName(event.Side);
+            rows += c3d::SideName(event.Side);
             rows += ',';
-            rows += EventTypeName(event.Type);
+            rows += c3d::EventTypeName(event.Type);
             AppendNumbers(rows, {event.Time});
             rows += ',';
             if (const int32_t frame = TaggedFrame(state, event); frame > 0)

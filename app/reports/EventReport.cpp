@@ -16,14 +16,14 @@ void WriteEventList(std::string_view heading, const c3d::OneBased<c3d::GaitEvent
     out.WriteLine(heading);
     for (int i = 1; i <= count && events.Has(i); ++i) {
         const c3d::GaitEvent& e = events(static_cast<std::size_t>(i));
-        out.WriteLine("    " + PadRight(gait::clsGcdCalcs::SideName(e.Side) + " " + EventTypeName(e.Type), 20) + "  " +
+        out.WriteLine("    " + PadRight(c3d::SideName(e.Side) + " " + c3d::EventTypeName(e.Type), 20) + "  " +
                       text::PatternText(e.Time, "00.00000", separator));
     }
     out.WriteLine("");
 }
 
 std::string StrideLine(const c3d::ValidStride& s, char separator) {
-    std::string line = "    " + PadRight(gait::clsGcdCalcs::SideName(s.Side), 7) + text::WholeText(s.Number, 2);
+    std::string line = "    " + PadRight(c3d::SideName(s.Side), 7) + text::WholeText(s.Number, 2);
     for (float t :
          {s.StartStrikeTime, s.OppositeFootOffTime, s.OppositeFootStrikeTime, s.SameFootOffTime, s.StopStrikeTime})
         line += "  " + text::PatternText(t, "00.00000", separator);
@@ -31,14 +31,6 @@ std::string StrideLine(const c3d::ValidStride& s, char separator) {
 }
 
 }  // namespace
-
-std::string EventTypeName(c3d::EventTypeCode type) {
-    switch (type) {
-        case c3d::EventTypeCode::FootStrike: return "Foot Strike";
-        case c3d::EventTypeCode::FootOff: return "Foot Off";
-        default: return "Other";
-    }
-}
 
 std::string PadRight(std::string_view text, std::size_t width) {
     const std::size_t last = text.find_last_not_of(' ');

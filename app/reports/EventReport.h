@@ -1,8 +1,8 @@
 #pragma once
 // The event and stride report: the counts, the three event lists in time
 // order and the valid strides with their five event times, as the open left
-// them. Side names come from gait::clsGcdCalcs::SideName, shared with the GCD
-// files.
+// them. Side and event names come from c3d::SideName and c3d::EventTypeName,
+// shared with the CSV tables and the GCD files.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,9 +11,6 @@
 #include "text/ReportSink.h"
 
 namespace app {
-
-// "Foot Strike", "Foot Off", or "Other" for any other code.
-std::string EventTypeName(c3d::EventTypeCode type);
 
 // The text unchanged when it is longer than width without its trailing
 // blanks; else padded with blanks, or cut, to exactly width characters.

@@ -2,16 +2,21 @@
 
 #include <string>
 
+#include "gait/StrideMeasureTable.h"
 #include "platform/AtomicFile.h"
 #include "text/NumberText.h"
+#include "text/Strings.h"
 
 namespace app {
 
 namespace {
 
 std::string StrideHeading(c3d::SideCode side, int number) {
-    return gait::clsGcdCalcs::SideName(side) + " Side #" + std::to_string(number);
+    return c3d::SideName(side) + " Side #" + std::to_string(number);
 }
+
+// A measure's name and colon, padded: the values start in one column.
+constexpr std::size_t kMeasureNameWidth = 25;
 
 std::string Time(float value) { return text::PatternText(value, "00.0000"); }
 
@@ -21,21 +26,9 @@ void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out) {
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
         const gait::StrideMeasures m = calcs.GetStrideMeasures(i);
         out.WriteLine(StrideHeading(m.Side, m.Number));
-        const std::pair<const char*, float> lines[] = {
-            {"    Stridetime:              ", m.Stridetime},
-            {"    Cadence:                 ", m.Cadence},
-            {"    StepTimePct:             ", m.StepTimePct},
-            {"    OppositeFootOffPct:      ", m.OppositeFootOffPct},
-            {"    OppositeFootStrikePct:   ", m.OppositeFootStrikePct},
-            {"    SameFootOffPct:          ", m.SameFootOffPct},
-            {"    SingleSupportPct:        ", m.SingleSupportPct},
-            {"    DoubleSupportPct:        ", m.DoubleSupportPct},
-            {"    StrideLength:            ", m.StrideLength},
-            {"    StepLength:              ", m.StepLength},
-            {"    Speed:                   ", m.Speed},
-            {"    VideoRate:               ", m.VideoRate},
-        };
-        for (const auto& [label, value] : lines) out.WriteLine(label + text::SingleText(value));
+        for (const gait::StrideMeasureRow& row : gait::StrideMeasureTable())
+            out.WriteLine("    " + text::PadRight(std::string(row.Name) + ":", kMeasureNameWidth) +
+                          text::SingleText(m.*row.Value));
         out.WriteLine("");
     }
     out.WriteLine("");
@@ -80,7 +73,7 @@ enum class Overwrite { Yes, Cancel };
 // Asks before an existing file is replaced, unless "Yes to All" was answered
 // earlier in the run; the answer then holds for every later file.
 Overwrite AskOverwrite(dialogs::MessageBoxService& boxes, void* owner, const std::string& fileName, bool& yesToAll) {
-    if (yesToAll || !gait::clsGcdCalcs::FileExists(fileName)) return Overwrite::Yes;
+    if (yesToAll || !platform::FileExists(fileName)) return Overwrite::Yes;
     int noTimeOut = 0;
     const std::string answer = dialogs::MsgBoxPlus(
         boxes, owner, dialogs::kButtonsYesNoCancel, "Writing GCD file",

@@ -93,7 +93,7 @@ TEST(EventReport, Names) {
         const char* type;
     } cases[] = {{0, "Other"}, {1, "Foot Strike"}, {2, "Foot Off"}, {3, "Other"}, {-1, "Other"}};
     for (const auto& c : cases)
-        EXPECT_EQ(app::EventTypeName(static_cast<c3d::EventTypeCode>(c.code)), c.type) << c.code;
+        EXPECT_EQ(c3d::EventTypeName(static_cast<c3d::EventTypeCode>(c.code)), c.type) << c.code;
 }
 
 TEST(EventReport, PadRight) {

@@ -171,12 +171,10 @@ TEST(GaitHelpers, PelvisAnglesSideNamesAndComponents) {
         EXPECT_EQ(c.calcs.HasPelvisAngles(), k.pelvis) << k.label;
     }
     const std::pair<int, const char*> sides[] = {{1, "Left"}, {2, "Right"}, {0, "None"}, {3, "None"}, {-1, "None"}};
-    for (const auto& [side, name] : sides)
-        EXPECT_EQ(gait::clsGcdCalcs::SideName(static_cast<c3d::SideCode>(side)), name) << side;
+    for (const auto& [side, name] : sides) EXPECT_EQ(c3d::SideName(static_cast<c3d::SideCode>(side)), name) << side;
     const gait::NormalizedSample s{1.5f, -2.5f, 3.5f, 9.0f};
     const std::pair<int, float> components[] = {{1, 1.5f}, {2, -2.5f}, {3, 3.5f}, {0, 0.0f}, {4, 0.0f}};
-    for (const auto& [component, value] : components)
-        EXPECT_EQ(gait::clsGcdCalcs::GetComponent(s, component), value) << component;
+    for (const auto& [component, value] : components) EXPECT_EQ(gait::ComponentValue(s, component), value) << component;
 }
 
 }  // namespace

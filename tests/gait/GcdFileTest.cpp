@@ -281,7 +281,7 @@ TEST(GcdFiles, OverwriteQuestionAndItsAnswers) {
                                   "' already exists.  Other GCD files for other cycles or the other limb may also "
                                   "exist.  Do you wish to overwrite this file or all these files?");
             const bool old = testsupport::ReadFileBytes(t.names[i]) == "old";
-            EXPECT_EQ(!old && gait::clsGcdCalcs::FileExists(t.names[i]), k.written[i]) << k.name << " " << i;
+            EXPECT_EQ(!old && platform::FileExists(t.names[i]), k.written[i]) << k.name << " " << i;
             if (k.written[i]) expectedPane.push_back("Output: " + t.names[i]);
         }
         expectedPane.push_back(k.cancelled ? "Cancelled." : "Done.");
@@ -325,7 +325,7 @@ TEST(GcdFiles, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
             << k.name;
         EXPECT_EQ(run.Written, 2) << k.name;
         EXPECT_EQ(run.NotWritten, 1) << k.name;
-        EXPECT_FALSE(gait::clsGcdCalcs::FileExists(t.names[0])) << k.name;
+        EXPECT_FALSE(platform::FileExists(t.names[0])) << k.name;
         EXPECT_TRUE(boxes.Requests().empty()) << k.name;
         for (const auto& entry : std::filesystem::directory_iterator(t.opened.dir.Path()))
             EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << k.name;
@@ -347,7 +347,7 @@ TEST(GcdFiles, FileExistsForFilesAndLinksButNotFolders) {
         {(dir.Path() / "none.gcd").string(), false},
         {file + "/below", false},
     };
-    for (const auto& [path, exists] : cases) EXPECT_EQ(gait::clsGcdCalcs::FileExists(path), exists) << path;
+    for (const auto& [path, exists] : cases) EXPECT_EQ(platform::FileExists(path), exists) << path;
 }
 
 TEST(GcdFiles, ATrialThatChangesWhileReadGetsNoFileAndEndsTheRun) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "clinic/Labels.h"
 #include "plot/Painters.h"
 #include "plot/PictureFile.h"
 #include "tests/plot/PlotFixtures.h"
@@ -190,12 +191,13 @@ TEST(ReportPages, KineticsPageOnlyWhereTheTrialHasMomentsOrPowers) {
     EXPECT_EQ(PdfPages(ReportPdf(known.calcs, known.opened.path, report)), 1);
     ASSERT_EQ(report.Pages[0].Rows.size(), 1u);  // knee only: the missing rows are left out
     EXPECT_EQ(report.Pages[0].Rows[0].Title, "Knee");
-    // 1 s strides, left foot off at 62 %; no toe markers, so no lengths.
+    // 1 s strides, left foot off at 62 %; no toe markers, so no lengths. In
+    // the measures report's order.
     const std::vector<std::pair<std::string, std::optional<double>>> expected = {{"Stride time", 1.0},
                                                                                  {"Cadence", 120.0},
-                                                                                 {"Speed", std::nullopt},
+                                                                                 {"Stance", 62.0},
                                                                                  {"Stride length", std::nullopt},
-                                                                                 {"Stance", 62.0}};
+                                                                                 {"Speed", std::nullopt}};
     ASSERT_EQ(report.Measures.size(), expected.size());
     for (std::size_t r = 0; r < expected.size(); ++r) {
         EXPECT_EQ(report.Measures[r].Name, expected[r].first);
@@ -224,8 +226,8 @@ TEST(SidePairs, ALeadingLetterNamesTheSide) {
                           {"lkneeangles", "lkneeangles", "rkneeangles"},
                           {"CentreOfMass", "CentreOfMass", "CentreOfMass"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(plot::LabelForSide(c.label, c3d::SideCode::Left), c.left) << c.label;
-        EXPECT_EQ(plot::LabelForSide(c.label, c3d::SideCode::Right), c.right) << c.label;
+        EXPECT_EQ(clinic::LabelForSide(c.label, c3d::SideCode::Left), c.left) << c.label;
+        EXPECT_EQ(clinic::LabelForSide(c.label, c3d::SideCode::Right), c.right) << c.label;
     }
 }
 

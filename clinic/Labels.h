@@ -1,0 +1,25 @@
+#pragma once
+// What a point label is (angle, moment, power, force or a marker), its unit
+// and panel names, and the label of the same quantity on the other side.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "c3d/modKelvane.h"
+
+namespace clinic {
+
+// The units and panel names of a label of the trial.
+struct LabelKind {
+    std::string Unit;
+    bool Joint = false;  // an angle, moment or power: panels named by the planes
+};
+LabelKind PointLabelKind(const c3d::modKelvane& trial, std::string_view label);
+std::array<std::string, 3> PanelNames(bool joint);
+
+// The label of the pair drawn over a side's strides: the label itself when
+// it names no side (no leading L or R) or names this one, else the other
+// side's letter and the rest of the label. The result may not be in the trial.
+std::string LabelForSide(std::string_view label, c3d::SideCode side);
+
+}  // namespace clinic
