@@ -112,12 +112,15 @@ class Trial:
         """
         return self._open_core().points(label)
 
-    def analog(self, label: str) -> np.ndarray:
-        """Every sample of one analog channel in time order (frames x samples per frame), as stored.
+    def analog(self, label: str, scaled: bool = True) -> np.ndarray:
+        """Every sample of one analog channel in time order (frames x samples per frame).
 
-        A missing label raises LookupError.
+        Scaled, the samples are in the channel's units, (stored - OFFSET) x
+        SCALE x GEN_SCALE of the ANALOG group, as the pictures draw them; else
+        the numbers as stored, as ``kelvane-cli analog`` prints them. A missing
+        label raises LookupError.
         """
-        return self._open_core().analog(label)
+        return self._open_core().analog(label, scaled)
 
     @property
     def events(self) -> pd.DataFrame:

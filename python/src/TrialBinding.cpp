@@ -11,8 +11,10 @@
 #include "app/reports/DataReports.h"
 #include "app/reports/GaitReports.h"
 #include "app/reports/ParamOutline.h"
+#include "clinic/Analog.h"
 #include "gait/TrialSplines.h"
 #include "python/src/Errors.h"
+#include "text/CsvText.h"
 
 namespace py = pybind11;
 
@@ -59,7 +61,15 @@ py::array_t<T> ArrayOf(std::vector<T> values, const std::vector<py::ssize_t>& sh
     return py::array_t<T>(shape, strides, held->data(), owner);
 }
 
-std::vector<std::string> Labels(const c3d::OneBased<std::string>& labels) { return labels.Items(); }
+// A text of the file as Python's str: the bytes as they are when they are
+// UTF-8, else each byte as its Latin-1 character, as the CSV tables write them.
+py::str Text(std::string_view bytes) { return py::str(text::Utf8Text(bytes)); }
+
+py::list Texts(const std::vector<std::string>& texts) {
+    py::list list;
+    for (const std::string& t : texts) list.append(Text(t));
+    return list;
+}
 
 py::dict Header(const c3d::C3dHeader& h) {
     py::dict d;
@@ -81,7 +91,7 @@ py::dict Header(const c3d::C3dHeader& h) {
     d["EventTimes"] = h.EventTimes.Items();
     d["EventDisplaySwitches"] = h.EventDisplaySwitches.Items();
     d["Reserved3"] = py::bytes(h.Reserved3);
-    d["EventLabels"] = h.EventLabels.Items();
+    d["EventLabels"] = Texts(h.EventLabels.Items());
     d["Reserved4"] = py::bytes(h.Reserved4);
     d["AnalogChannelsCount"] = h.AnalogChannelsCount;
     d["AnalogFrameRate"] = h.AnalogFrameRate;
@@ -91,7 +101,7 @@ py::dict Header(const c3d::C3dHeader& h) {
     d["DataStoredAsIntegerOrSingle"] = h.DataStoredAsIntegerOrSingle;
     d["PointFrameCount"] = h.PointFrameCount;
     d["UsesPrefixes"] = h.UsesPrefixes;
-    d["LabelPrefix"] = h.LabelPrefix;
+    d["LabelPrefix"] = Text(h.LabelPrefix);
     d["ElapsedTimeOfWalk"] = h.ElapsedTimeOfWalk;
     d["WalkStartTime"] = h.WalkStartTime;
     d["WalkEndTime"] = h.WalkEndTime;
@@ -117,7 +127,7 @@ std::optional<std::vector<py::ssize_t>> ShapeOf(const c3d::ParamRecord& r, std::
 // string (i, j). The first index varies fastest in the file.
 py::object NestedStrings(const c3d::CharStrings& strings, const std::vector<py::ssize_t>& shape, std::size_t dim,
                          std::size_t flat, std::size_t step) {
-    if (dim == shape.size()) return py::str(std::string(strings[flat]));
+    if (dim == shape.size()) return Text(strings[flat]);
     py::list nested;
     for (py::ssize_t i = 0; i < shape[dim]; ++i)
         nested.append(NestedStrings(strings, shape, dim + 1, flat + static_cast<std::size_t>(i) * step,
@@ -137,7 +147,7 @@ py::object ParameterValue(const c3d::ParamRecord& r) {
             const auto shape = ShapeOf(r, r.CharValues.size());
             if (shape) return NestedStrings(r.CharValues, *shape, 0, 0, 1);
             py::list held;
-            for (std::string_view s : r.CharValues) held.append(py::str(std::string(s)));
+            for (std::string_view s : r.CharValues) held.append(Text(s));
             return held;
         }
         case c3d::kTypeByte: return Numbers(r.ByteValues, r);
@@ -159,11 +169,11 @@ py::dict Parameters(Trial& trial) {
     });
     py::dict groups;
     for (const auto& [name, parameters] : records) {
-        if (groups.contains(name)) continue;  // a second group of one name: the first counts, as for lookups
+        if (groups.contains(Text(name))) continue;  // a second group of one name: the first counts, as for lookups
         py::dict values;
         for (const c3d::ParamRecord& r : parameters)
-            if (!values.contains(r.Name)) values[py::str(r.Name)] = ParameterValue(r);
-        groups[py::str(name)] = values;
+            if (!values.contains(Text(r.Name))) values[Text(r.Name)] = ParameterValue(r);
+        groups[Text(name)] = values;
     }
     return groups;
 }
@@ -195,14 +205,16 @@ py::array_t<float> Points(Trial& trial, const std::optional<std::string>& label)
     return ArrayOf(std::move(xyz), {frames, 3});
 }
 
-py::array_t<float> Analog(Trial& trial, const std::string& label) {
+py::array_t<float> Analog(Trial& trial, const std::string& label, bool scaled) {
     std::string refusal;
     auto values = ReadTrial(trial, [&](const c3d::modKelvane& core) {
         std::vector<float> samples;
         refusal = app::AnalogDataRefusal(core, label);
         if (!refusal.empty()) return samples;
-        for (const c3d::AnalogSample& s : core.GetAnalogSeriesByLabel(label))
-            samples.insert(samples.end(), s.Values.begin(), s.Values.end());
+        const int channel = core.FindAnalogLabel(label);
+        const clinic::AnalogScaling scaling = clinic::AnalogScalingOf(core, channel);
+        for (const c3d::AnalogSample& s : core.GetAnalogSeries(channel))
+            for (const float stored : s.Values) samples.push_back(scaled ? scaling.InUnits(stored) : stored);
         return samples;
     });
     if (!refusal.empty()) RaiseLookupError(refusal);
@@ -233,7 +245,7 @@ py::dict Strides(const c3d::TrialEvents& events) {
     std::vector<int32_t> numbers;
     std::vector<float> start, oppositeOff, oppositeStrike, sameOff, stop;
     for (const c3d::ValidStride& s : events.ValidStrides) {
-        sides.push_back(gait::clsGcdCalcs::SideName(s.Side));
+        sides.push_back(c3d::SideName(s.Side));
         numbers.push_back(s.Number);
         start.push_back(s.StartStrikeTime);
         oppositeOff.push_back(s.OppositeFootOffTime);
@@ -278,10 +290,12 @@ void BindTrial(py::module_& module) {
         .def_property_readonly("path", [](const Trial& trial) { return trial.core.Trial().OpenC3dFileSpec; })
         .def_property_readonly("header", [](const Trial& trial) { return Header(trial.core.Header()); })
         .def("parameters", &Parameters)
-        .def_property_readonly("point_labels", [](const Trial& trial) { return Labels(trial.core.PointLabels()); })
-        .def_property_readonly("analog_labels", [](const Trial& trial) { return Labels(trial.core.AnalogLabels()); })
+        .def_property_readonly("point_labels",
+                               [](const Trial& trial) { return Texts(trial.core.PointLabels().Items()); })
+        .def_property_readonly("analog_labels",
+                               [](const Trial& trial) { return Texts(trial.core.AnalogLabels().Items()); })
         .def("points", &Points, py::arg("label") = py::none())
-        .def("analog", &Analog, py::arg("label"))
+        .def("analog", &Analog, py::arg("label"), py::arg("scaled") = true)
         .def("normalized", &Normalized, py::arg("label"))
         .def("strides", [](const Trial& trial) { return Strides(trial.core.Trial().Events); });
 }

@@ -50,10 +50,20 @@ def check_points(trial, path):
         assert_same_singles(trial.points(label), singles(rows, 3))
 
 
+def in_units(trial, label, stored):
+    """(stored - OFFSET) x SCALE x GEN_SCALE of the channel, 0, 1 and 1 where the file gives none."""
+    analog = trial.parameters.get("ANALOG", {})
+    channel = [name.upper() for name in trial.analog_labels].index(label.upper())
+
+    def value(name, at, default):
+        values = np.ravel(analog.get(name, []))
+        return float(values[at]) if at < len(values) else default
+
+    factor = value("SCALE", channel, 1.0) * value("GEN_SCALE", 0, 1.0)
+    return ((stored.astype(np.float64) - value("OFFSET", channel, 0.0)) * factor).astype(np.float32)
+
+
 def check_analog(trial, path):
-    if not trial.analog_labels:
-        assert trial.header["AnalogChannelsCount"] < 1 or not trial.analog_labels
-        return
     for label in labels_to_check(trial.analog_labels):
         status, _, rows, err = csv_rows("analog", path, "--label", label)
         if status == 3:
@@ -61,7 +71,9 @@ def check_analog(trial, path):
                 trial.analog(label)
             continue
         assert status == 0
-        assert_same_singles(trial.analog(label), singles(rows, 4))
+        stored = singles(rows, 4).ravel()
+        assert_same_singles(trial.analog(label, scaled=False), stored)
+        assert_same_singles(trial.analog(label), in_units(trial, label, stored))
 
 
 def check_events(trial, path):
