@@ -28,9 +28,10 @@ int OpenExitStatus(c3d::OpenResult result);
 struct Io {
     std::FILE* out = stdout;
     std::FILE* err = stderr;
-    std::FILE* in = stdin;       // answers to questions
-    bool askOnIn = false;        // in is a terminal a person answers on
-    bool progressOnErr = false;  // err is a terminal that shows a progress line
+    std::FILE* in = stdin;        // answers to questions
+    bool askOnIn = false;         // in is a terminal a person answers on
+    bool progressOnErr = false;   // err is a terminal that shows a progress line
+    char decimalSeparator = '.';  // of the reports' numbers: the user's locale's
 };
 
 using Args = std::span<const std::string>;
@@ -45,9 +46,8 @@ struct Command {
 
 // Every command of the front end, in the order the usage text lists them.
 std::span<const Command> AllCommands();
-// Commands of each group of reports.
-std::span<const Command> HeaderCommands();
-std::span<const Command> ListingCommands();
+// The catalogue's reports; the GCD files; the CSV tables.
+std::span<const Command> ReportCommands();
 std::span<const Command> GaitCommands();
 std::span<const Command> CsvCommands();
 // Empty in a build without Qt.
