@@ -29,7 +29,7 @@ def seconds_for(trials):
 @pytest.mark.skipif(not TREADMILL.is_file(), reason="no public treadmill trial (KELVANE_SHARED_DATA)")
 def test_two_trials_read_at_once_take_clearly_less_than_twice_one():
     with kelvane.open(TREADMILL) as first, kelvane.open(TREADMILL) as second:
-        # The best of three runs each, so that a busy moment of the machine does not decide.
-        one = min(seconds_for([first]) for _ in range(3))
-        pair = min(seconds_for([first, second]) for _ in range(3))
+        # The best of five runs each, so that a busy moment of the machine does not decide.
+        one = min(seconds_for([first]) for _ in range(5))
+        pair = min(seconds_for([first, second]) for _ in range(5))
     assert pair < 1.6 * one, f"one trial {one:.3f} s, two at once {pair:.3f} s"

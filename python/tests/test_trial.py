@@ -114,3 +114,16 @@ def test_the_bundled_sample_reads_its_knee_angles():
     with kelvane.open(SOURCE / "samples" / "walk_sample.c3d") as trial:
         assert trial.normalized("LKneeAngles").shape[1:] == (51, 3)
         assert trial.measures()["side"].isin(["Left", "Right"]).all()
+
+
+def test_a_file_shortened_while_open_raises_open_error_9(fixtures, tmp_path):
+    path = tmp_path / "wide.c3d"
+    path.write_bytes((fixtures / "wide.c3d").read_bytes())
+    with kelvane.open(path) as trial:
+        with open(path, "r+b") as file:
+            file.truncate(path.stat().st_size // 2)
+        for read in [lambda: trial.points("LHEE"), lambda: trial.points()]:
+            with pytest.raises(kelvane.OpenError) as changed:
+                read()
+            assert changed.value.code == 9
+            assert str(changed.value) == "The file changed while it was being read."

@@ -1,6 +1,6 @@
 // Writes the small C3D files of the Python tests into the folder named:
-// walk.c3d (two valid strides), analog.c3d (four channels of ten samples a
-// frame) and dims.c3d (parameters of several shapes).
+// walk.c3d (two valid strides), wide.c3d (the same with 5 KB frames), analog.c3d
+// (four channels of ten samples a frame) and dims.c3d (parameters of several shapes).
 #include <cstdio>
 #include <string>
 
@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const bool written = Write(folder + "/walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents())) &&
-                         Write(folder + "/analog.c3d", testsupport::AnalogTrial()) &&
-                         Write(folder + "/dims.c3d", Dimensions());
+    const bool written =
+        Write(folder + "/walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents())) &&
+        Write(folder + "/wide.c3d", testsupport::Widened(testsupport::LongWalk(testsupport::WorkedExampleEvents()))) &&
+        Write(folder + "/analog.c3d", testsupport::AnalogTrial()) && Write(folder + "/dims.c3d", Dimensions());
     return written ? 0 : 1;
 }
