@@ -42,6 +42,15 @@ TEST(CliConventions, UnknownCommandIsNamedWithTheUsage) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("unknown command 'nosuch'\nUsage: kelvane-cli", 0), 0u) << r.err;
+    // A name a letter or two from a command's is taken for a slip.
+    for (const auto& [typed, meant] : {std::pair{"measure", "measures"}, std::pair{"heder", "header"},
+                                       std::pair{"lables", "labels"}, std::pair{"-events", "events"}}) {
+        const auto slip = RunCli({typed, "walk.c3d"});
+        EXPECT_EQ(slip.status, 2);
+        EXPECT_EQ(slip.err.rfind(std::string("unknown command '") + typed + "' (did you mean '" + meant + "'?)\n", 0),
+                  0u)
+            << slip.err;
+    }
 }
 
 }  // namespace
