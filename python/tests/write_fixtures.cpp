@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Files.h"
 #include "tests/support/Fixtures.h"
 
 namespace {
 
 bool Write(const std::string& path, const c3dwriter::C3dWriter& trial) {
     const std::vector<uint8_t> bytes = trial.Build();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = platform::CreateFileForWriting(path);
     if (!file) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
