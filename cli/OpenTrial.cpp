@@ -21,6 +21,7 @@ int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
         ReportFileError(path, "is a folder: this command reads one C3D file", io);
     else if (code != c3d::kOpenOk)
         ReportFileError(path, c3d::OpenResultMessage(code), io);
+    if (code == c3d::kOpenOk) c3d::ApplyEventChoice(trial, io.events);
     return OpenExitStatus(code);
 }
 
