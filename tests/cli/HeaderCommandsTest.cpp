@@ -1,4 +1,8 @@
 // kelvane-cli header and param-header: report bytes, usage and refusals.
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,23 +74,24 @@ TEST(CliHeader, EveryPublicFileGivesItsReportOrRefusal) {
     }
 }
 
+#ifndef _WIN32
 // The open error keeps its words and adds the system's reason after them.
 TEST(CliHeader, FileOpenErrorTellsTheSystemsReason) {
     testsupport::TempDir dir;
     const std::string unreadable = dir.Write("unreadable.c3d", testsupport::SmallTrial().Build());
     std::filesystem::permissions(unreadable, std::filesystem::perms::none);
-    const std::string folder = (dir.Path() / "folder.c3d").string();
-    std::filesystem::create_directory(folder);
-    const std::pair<std::string, std::errc> cases[] = {{unreadable, std::errc::permission_denied},
-                                                       {folder, std::errc::is_a_directory}};
+    const std::string pipe = (dir.Path() / "pipe.c3d").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {unreadable, std::make_error_code(std::errc::permission_denied).message()}, {pipe, "not a regular file"}};
     for (const auto& [path, reason] : cases) {
         testsupport::CliResult run;
         if (!testsupport::WithoutReadOverride([&] { run = RunCli({"header", path}); }))
             GTEST_SKIP() << "root's power to read any file cannot be put down here";
         EXPECT_EQ(run.status, 11);
-        EXPECT_EQ(run.err, path + ": File open error while attempting to open C3D file. (" +
-                               std::make_error_code(reason).message() + ")\n");
+        EXPECT_EQ(run.err, path + ": File open error while attempting to open C3D file. (" + reason + ")\n");
     }
 }
+#endif
 
 }  // namespace
