@@ -33,11 +33,12 @@ std::string SubjectName(const c3d::modKelvane& trial) { return TextParameter(tri
 
 std::optional<std::string> TrialDate(const c3d::modKelvane& trial) { return TextParameter(trial, "TRIAL", "DATE"); }
 
-std::vector<MeasureRow> ReportMeasureMeans(gait::clsGcdCalcs& calcs) {
+std::vector<MeasureRow> ReportMeasureMeans(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides) {
     const LengthUnit length = PointLengthUnit(calcs.Trial());
     const std::string metreUnit = length.Metres ? "m" : length.Name;
-    std::vector<gait::StrideMeasures> strides;
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) strides.push_back(calcs.GetStrideMeasures(i));
+    std::vector<gait::StrideMeasures> measures;
+    for (const gait::StrideChoice& stride : strides.Counted())
+        measures.push_back(calcs.GetStrideMeasures(stride.Index));
     std::vector<MeasureRow> rows;
     for (const gait::StrideMeasureRow& measure : gait::StrideMeasureTable()) {
         if (measure.PictureName.empty()) continue;
@@ -45,7 +46,7 @@ std::vector<MeasureRow> ReportMeasureMeans(gait::clsGcdCalcs& calcs) {
         const double factor =
             cadence ? kStepsPerMinutePerStrideHz : MeasureFactor(measure.Quantity, length.Metres.value_or(1.0));
         std::array<std::vector<double>, 2> values;
-        for (const gait::StrideMeasures& m : strides) {
+        for (const gait::StrideMeasures& m : measures) {
             if (m.Side != c3d::SideCode::Left && m.Side != c3d::SideCode::Right) continue;
             if (IsLength(measure.Quantity) && m.ProgressionAxis == 0) continue;  // no toe markers: no lengths
             values[m.Side == c3d::SideCode::Left ? 0 : 1].push_back(m.*measure.Value * factor);

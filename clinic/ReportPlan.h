@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gait/StrideSet.h"
 #include "gait/clsGcdCalcs.h"
 
 namespace clinic {
@@ -38,7 +39,7 @@ struct MeasureRow {
 
 // The measures the report shows, in the measures table's order. Lengths in
 // metres where the trial's unit is known, else in its own unit; none without
-// toe markers.
-std::vector<MeasureRow> ReportMeasureMeans(gait::clsGcdCalcs& calcs);
+// toe markers. The means of the set's counted strides.
+std::vector<MeasureRow> ReportMeasureMeans(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides);
 
 }  // namespace clinic

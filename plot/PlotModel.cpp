@@ -65,7 +65,7 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
     return model;
 }
 
-NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label) {
+NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label, const gait::StrideSet& strides) {
     NormalizedModel model;
     const c3d::modKelvane& trial = calcs.Trial();
     model.Title = text::Trim(label);
@@ -73,7 +73,6 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
     model.Unit = kind.Unit;
     model.PanelNames = clinic::PanelNames(kind.Joint);
     if (!trial.PointLabelExists(label)) return model;
-    const auto& strides = trial.Trial().Events.ValidStrides;
     for (c3d::SideCode side : kSides) {
         SideCurves curves;
         curves.Side = side;
@@ -81,9 +80,9 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
         if (!trial.PointLabelExists(curves.Label)) continue;
         std::vector<double> footOffs;
         std::array<std::vector<CycleCurve>, 3> byComponent;
-        for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-            if (strides(static_cast<std::size_t>(i)).Side != side) continue;
-            const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(curves.Label, i);
+        for (const gait::StrideChoice& stride : strides.Counted()) {
+            if (stride.Side != side) continue;
+            const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(curves.Label, stride.Index);
             CycleComponents components{};
             for (int j = 1; j <= gait::kCurveSamples; ++j)
                 for (int c = 0; c < 3; ++c)
@@ -91,7 +90,7 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
                         gait::ComponentValue(curve(static_cast<std::size_t>(j)), c + 1);
             for (std::size_t c = 0; c < 3; ++c) byComponent[c].push_back(components[c]);
             curves.Strides.push_back(components);
-            footOffs.push_back(calcs.GetStrideMeasures(i).SameFootOffPct);
+            footOffs.push_back(calcs.GetStrideMeasures(stride.Index).SameFootOffPct);
         }
         if (curves.Strides.empty()) continue;
         for (std::size_t c = 0; c < 3; ++c) curves.Components[c] = clinic::MeanAndSdOf(byComponent[c]);
@@ -103,6 +102,7 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
 
 ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
     const c3d::modKelvane& trial = calcs.Trial();
+    const gait::StrideSet strides = gait::StrideSet::AllValid(trial);
     ReportModel report;
     report.FileName = std::filesystem::path(path).filename().string();
     report.Subject = clinic::SubjectName(trial);
@@ -111,15 +111,15 @@ ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
     for (const clinic::ReportPageSpec& spec : clinic::ReportPages()) {
         ReportPage page{std::string(spec.Title), {}};
         for (const clinic::ReportRowSpec& row : spec.Rows) {
-            NormalizedModel model = BuildNormalized(calcs, "L" + std::string(row.Label));
-            if (model.Sides.empty()) model = BuildNormalized(calcs, "R" + std::string(row.Label));
+            NormalizedModel model = BuildNormalized(calcs, "L" + std::string(row.Label), strides);
+            if (model.Sides.empty()) model = BuildNormalized(calcs, "R" + std::string(row.Label), strides);
             if (model.Sides.empty()) continue;
             model.Title = row.Name;
             page.Rows.push_back(std::move(model));
         }
         if (!page.Rows.empty() || report.Pages.empty()) report.Pages.push_back(std::move(page));
     }
-    report.Measures = clinic::ReportMeasureMeans(calcs);
+    report.Measures = clinic::ReportMeasureMeans(calcs, strides);
     return report;
 }
 

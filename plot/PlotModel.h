@@ -12,6 +12,7 @@
 #include "c3d/modKelvane.h"
 #include "clinic/Curves.h"
 #include "clinic/ReportPlan.h"
+#include "gait/StrideSet.h"
 #include "gait/clsGcdCalcs.h"
 
 namespace plot {
@@ -61,8 +62,12 @@ struct NormalizedModel {
 
 // Empty Panels when the label is neither a point nor an analog channel.
 TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view label);
-// No sides when the trial has no strides or not the label.
-NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label);
+// No sides when the trial has no strides or not the label. Each side draws
+// the counted strides of its side; without a set, every valid stride.
+NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label, const gait::StrideSet& strides);
+inline NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label) {
+    return BuildNormalized(calcs, label, gait::StrideSet::AllValid(calcs.Trial()));
+}
 
 using clinic::MeasureRow;
 

@@ -107,13 +107,14 @@ void WriteCsvAnalogRows(std::string_view file, const c3d::modKelvane& trial, std
     }
 }
 
-void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out) {
+void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, const gait::StrideSet& strides,
+                         text::ReportSink& out) {
     const std::string first = FileField(file);
     const std::optional<double> metres = clinic::PointLengthUnit(calcs.Trial()).Metres;
     const double toMillimetres = metres ? *metres * kMillimetresPerMetre : 1.0;
     text::PieceBatcher pieces(out);
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-        const gait::StrideMeasures m = calcs.GetStrideMeasures(i);
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const gait::StrideMeasures m = calcs.GetStrideMeasures(stride.Index);
         std::string& rows = pieces.Lines();
         rows += first;
         AppendStride(rows, m.Side, m.Number);
@@ -126,14 +127,12 @@ void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::
     }
 }
 
-void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
-                            text::ReportSink& out) {
-    const auto& strides = calcs.Trial().Trial().Events.ValidStrides;
+void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, const gait::StrideSet& strides,
+                            std::string_view label, text::ReportSink& out) {
     const std::string first = FileField(file);
     text::PieceBatcher pieces(out);
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-        const c3d::ValidStride& stride = strides(static_cast<std::size_t>(i));
-        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, i);
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, stride.Index);
         std::string& rows = pieces.Lines();
         for (int j = 1; j <= gait::kCurveSamples; ++j) {
             const gait::NormalizedSample& p = curve(static_cast<std::size_t>(j));

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "c3d/modKelvane.h"
+#include "gait/StrideSet.h"
 #include "gait/clsGcdCalcs.h"
 #include "text/ReportSink.h"
 
@@ -31,11 +32,20 @@ void WriteCsvPointRows(std::string_view file, const c3d::modKelvane& trial, std:
 // time: its frame's time.
 void WriteCsvAnalogRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
                         text::ReportSink& out);
-// side and stride: the stride's side name and its number on that side.
-void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out);
+// side and stride: the stride's side name and its number on that side. The
+// rows of a stride set's counted strides; without one, every valid stride.
+void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, const gait::StrideSet& strides,
+                         text::ReportSink& out);
+inline void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out) {
+    WriteCsvMeasureRows(file, calcs, gait::StrideSet::AllValid(calcs.Trial()), out);
+}
 // percent: 0, 2, ... 100 of the stride.
-void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
-                            text::ReportSink& out);
+void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, const gait::StrideSet& strides,
+                            std::string_view label, text::ReportSink& out);
+inline void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
+                                   text::ReportSink& out) {
+    WriteCsvNormalizedRows(file, calcs, gait::StrideSet::AllValid(calcs.Trial()), label, out);
+}
 // The three event lists in the event report's order; frame: the frame a valid
 // stride's event is tagged on, empty for the other events.
 void WriteCsvEventRows(std::string_view file, const c3d::modKelvane& trial, text::ReportSink& out);

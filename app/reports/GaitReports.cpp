@@ -22,9 +22,9 @@ std::string Time(float value) { return text::PatternText(value, "00.0000"); }
 
 }  // namespace
 
-void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out) {
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-        const gait::StrideMeasures m = calcs.GetStrideMeasures(i);
+void WriteStrideMeasures(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, text::ReportSink& out) {
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const gait::StrideMeasures m = calcs.GetStrideMeasures(stride.Index);
         out.WriteLine(StrideHeading(m.Side, m.Number));
         for (const gait::StrideMeasureRow& row : gait::StrideMeasureTable())
             out.WriteLine("    " + text::PadRight(std::string(row.Name) + ":", kMeasureNameWidth) +
@@ -40,11 +40,12 @@ std::string NormalizedCurvesRefusal(const c3d::modKelvane& trial, std::string_vi
     return "";
 }
 
-void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, std::string_view label, text::ReportSink& out) {
-    const auto& strides = calcs.Trial().Trial().Events.ValidStrides;
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-        const c3d::ValidStride& s = strides(static_cast<std::size_t>(i));
-        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, i);
+void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, std::string_view label,
+                           text::ReportSink& out) {
+    const auto& valid = calcs.Trial().Trial().Events.ValidStrides;
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const c3d::ValidStride& s = valid(static_cast<std::size_t>(stride.Index));
+        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, stride.Index);
         out.WriteLine(std::string(label) + "  " + StrideHeading(s.Side, s.Number));
         out.WriteLine("     Opposite foot off time:    " + Time(s.OppositeFootOffTime));
         out.WriteLine("     Opposite foot strike time: " + Time(s.OppositeFootStrikeTime));
@@ -87,10 +88,11 @@ Overwrite AskOverwrite(dialogs::MessageBoxService& boxes, void* owner, const std
 
 }  // namespace
 
-GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService& boxes, void* owner, bool& yesToAll,
-                           text::ReportSink& pane) {
+GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, dialogs::MessageBoxService& boxes,
+                           void* owner, bool& yesToAll, text::ReportSink& pane) {
     GcdRunResult run;
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const int i = stride.Index;
         const std::string fileName = calcs.StrideGcdFileName(i);
         // Never replaced, so not asked about.
         if (platform::IsReadOnlyFile(fileName)) {
