@@ -94,7 +94,8 @@ void DrawFrame(QPainter& painter, const PanelFrame& frame, const QString& name, 
         painter.drawText(QRectF(a.left() - style.Text * 5, y - style.Text, style.Text * 5 - gap, style.Text * 2),
                          Qt::AlignRight | Qt::AlignVCenter, TickText(v, yTicks.Step));
     }
-    const Ticks xTicks = RoundTicks(frame.X, std::max(2, static_cast<int>(a.width() / (style.Text * 6))));
+    Ticks xTicks = RoundTicks(frame.X, std::max(2, static_cast<int>(a.width() / (style.Text * 6))));
+    if (frame.XStep > 0 && frame.X.Span() / frame.XStep >= 2) xTicks = {frame.XStep, TicksAt(frame.X, frame.XStep)};
     for (double v : xTicks.Values) {
         const double x = frame.XToDevice(v);
         painter.setPen(grid);

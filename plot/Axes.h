@@ -30,6 +30,7 @@ struct PanelFrame {
     QRectF Area;  // the plot area inside the axes
     Range X;
     Range Y;
+    double XStep = 0;  // x ticks this far apart while at least three show; 0: round ticks for the width
     double XToDevice(double x) const { return Area.left() + (x - X.Low) / X.Span() * Area.width(); }
     double YToDevice(double y) const { return Area.bottom() - (y - Y.Low) / Y.Span() * Area.height(); }
     QPointF ToDevice(double x, double y) const { return {XToDevice(x), YToDevice(y)}; }

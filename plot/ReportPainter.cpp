@@ -62,6 +62,14 @@ void DrawMeasures(QPainter& painter, const QRectF& box, const ReportModel& repor
     }
 }
 
+// The planes keep their columns; a row's only other panel (power) stands first.
+std::size_t ReportColumn(const CyclePanelPlan& panel, std::size_t index) {
+    if (panel.Name == "Sagittal") return 0;
+    if (panel.Name == "Coronal") return 1;
+    if (panel.Name == "Transverse") return 2;
+    return index;
+}
+
 void DrawKey(QPainter& painter, const QRectF& box) {
     SetFont(painter, kReportStyle.Text, false);
     double y = box.top();
@@ -120,17 +128,22 @@ void PaintReportPage(QPainter& painter, const ReportModel& report, int pageIndex
     const double columnWidth = grid.width() / 3;
     for (std::size_t r = 0; r < page.Rows.size(); ++r) {
         const NormalizedModel& row = page.Rows[r];
-        for (std::size_t c = 0; c < 3; ++c) {
-            const QRectF box(grid.left() + static_cast<double>(c) * columnWidth,
-                             grid.top() + static_cast<double>(r) * rowHeight, columnWidth, rowHeight);
+        for (std::size_t p = 0; p < row.Panels.size(); ++p) {
+            const CyclePanelPlan& panel = row.Panels[p];
+            const double column = static_cast<double>(ReportColumn(panel, p));
+            const QRectF box(grid.left() + column * columnWidth, grid.top() + static_cast<double>(r) * rowHeight,
+                             columnWidth, rowHeight);
             const QRectF plotArea = PlotAreaIn(box, kReportStyle);
             PanelFrame frame{plotArea, kCycleRange,
-                             RoundedOut(CycleValueRange(row, c, false), YTickCount(plotArea, kReportStyle))};
-            DrawFrame(
-                painter, frame, Latin1(row.Title) + QStringLiteral(" · ") + QString::fromStdString(row.PanelNames[c]),
-                Latin1(row.Unit), r + 1 == page.Rows.size() ? QStringLiteral("% gait cycle") : QString(), kReportStyle);
-            DrawCyclePanel(painter, frame, row, c, false);
+                             RoundedOut(CycleValueRange(row, panel, false), YTickCount(plotArea, kReportStyle)),
+                             kCycleTicks};
+            DrawFrame(painter, frame, Latin1(row.Title) + QStringLiteral(" · ") + QString::fromStdString(panel.Name),
+                      Latin1(row.Unit), r + 1 == page.Rows.size() ? QStringLiteral("% gait cycle") : QString(),
+                      kReportStyle);
+            DrawCyclePanel(painter, frame, row, panel.Component, false);
             painter.setClipping(false);
+            DrawStrideCounts(painter, frame, row, kReportStyle.Text * 0.9);
+            DrawDirections(painter, frame, panel, kReportStyle.Text);
         }
     }
     painter.restore();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QPolygonF>
 
@@ -27,40 +28,68 @@ Visible VisibleSamples(const TimeCurve& curve, Range x) {
     return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
 }
 
+// The valid values' range; a panel without one shows around zero.
 Range ValueRange(const TimeCurve& curve, Visible v) {
-    if (v.First >= v.Last) return {0, 0};
-    const auto [low, high] = std::minmax_element(curve.Values.begin() + static_cast<long>(v.First),
-                                                 curve.Values.begin() + static_cast<long>(v.Last));
-    return {*low, *high};
+    Range r{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+    for (std::size_t i = v.First; i < v.Last; ++i) {
+        if (std::isnan(curve.Values[i])) continue;
+        r.Low = std::min(r.Low, static_cast<double>(curve.Values[i]));
+        r.High = std::max(r.High, static_cast<double>(curve.Values[i]));
+    }
+    if (r.Low > r.High) return {0, 0};
+    return r;
 }
 
-QPolygonF CurveLine(const TimeCurve& curve, Visible v, const PanelFrame& frame) {
-    QPolygonF line;
+// The curve's lines, broken where a sample is not valid. A panel far
+// narrower than its samples gets each pixel column's first, lowest, highest
+// and last valid value; a column without one breaks the line.
+std::vector<QPolygonF> CurveLines(const TimeCurve& curve, Visible v, const PanelFrame& frame) {
+    std::vector<QPolygonF> lines(1);
+    const auto breakLine = [&lines] {
+        if (!lines.back().isEmpty()) lines.emplace_back();
+    };
     const double columns = std::ceil(frame.Area.width());
     if (static_cast<double>(v.Last - v.First) <= 2 * columns) {
-        line.reserve(static_cast<int>(v.Last - v.First));
-        for (std::size_t i = v.First; i < v.Last; ++i) line << frame.ToDevice(curve.TimeAt(i), curve.Values[i]);
-        return line;
-    }
-    line.reserve(static_cast<int>(columns) * 4);
-    const double perColumn = frame.X.Span() / frame.Area.width() / curve.Step;  // samples per pixel column
-    const double startIndex = (frame.X.Low - curve.Start) / curve.Step;
-    std::size_t i = v.First;
-    for (int c = 0; c < static_cast<int>(columns) && i < v.Last; ++c) {
-        const auto end =
-            std::min(v.Last, static_cast<std::size_t>(std::max(0.0, std::ceil(startIndex + (c + 1) * perColumn))));
-        if (end <= i) continue;
-        float low = curve.Values[i], high = low;
-        for (std::size_t k = i + 1; k < end; ++k) {
-            low = std::min(low, curve.Values[k]);
-            high = std::max(high, curve.Values[k]);
+        for (std::size_t i = v.First; i < v.Last; ++i) {
+            if (std::isnan(curve.Values[i]))
+                breakLine();
+            else
+                lines.back() << frame.ToDevice(curve.TimeAt(i), curve.Values[i]);
         }
-        const double x = frame.Area.left() + c + 0.5;
-        line << QPointF(x, frame.YToDevice(curve.Values[i])) << QPointF(x, frame.YToDevice(low))
-             << QPointF(x, frame.YToDevice(high)) << QPointF(x, frame.YToDevice(curve.Values[end - 1]));
-        i = end;
+    } else {
+        const double perColumn = frame.X.Span() / frame.Area.width() / curve.Step;  // samples per pixel column
+        const double startIndex = (frame.X.Low - curve.Start) / curve.Step;
+        std::size_t i = v.First;
+        for (int c = 0; c < static_cast<int>(columns) && i < v.Last; ++c) {
+            const auto end =
+                std::min(v.Last, static_cast<std::size_t>(std::max(0.0, std::ceil(startIndex + (c + 1) * perColumn))));
+            if (end <= i) continue;
+            const double x = frame.Area.left() + c + 0.5;
+            std::optional<float> first, last, low, high;
+            const auto flush = [&] {
+                if (first)
+                    lines.back() << QPointF(x, frame.YToDevice(*first)) << QPointF(x, frame.YToDevice(*low))
+                                 << QPointF(x, frame.YToDevice(*high)) << QPointF(x, frame.YToDevice(*last));
+                first.reset();
+            };
+            for (std::size_t k = i; k < end; ++k) {
+                const float value = curve.Values[k];
+                if (std::isnan(value)) {
+                    flush();
+                    breakLine();
+                    continue;
+                }
+                if (!first) low = high = first = value;
+                last = value;
+                low = std::min(*low, value);
+                high = std::max(*high, value);
+            }
+            flush();
+            i = end;
+        }
     }
-    return line;
+    if (lines.back().isEmpty()) lines.pop_back();
+    return lines;
 }
 
 void DrawEvents(QPainter& painter, const PanelFrame& frame, const std::vector<EventMark>& events) {
@@ -120,7 +149,7 @@ std::vector<PanelFrame> PaintTimeSeries(QPainter& painter, const QRectF& area, c
                   p == count - 1 ? QStringLiteral("Time (s)") : QString(), style);
         DrawEvents(painter, frame, model.Events);
         painter.setPen(QPen(QColor(20, 50, 140), 1.0));
-        painter.drawPolyline(CurveLine(curve, visible, frame));
+        for (const QPolygonF& line : CurveLines(curve, visible, frame)) painter.drawPolyline(line);
         frames.push_back(frame);
     }
     painter.restore();
