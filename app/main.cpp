@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/StartupActions.h"
+#include "app/window/StartupRun.h"
 #include "app/window/frmKelvane.h"
 #include "dialogs/Unattended.h"
 #include "dialogs/qt/PlainMessage.h"
@@ -30,14 +30,14 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
-    const app::StartupActions actions = app::StartupActions::FromEnvironment();
-    dialogs::SetUnattendedAnswer(actions.UnattendedAnswer());
+    const app::StartupSettings settings = app::StartupSettings::FromEnvironment();
+    dialogs::SetUnattendedAnswer(settings.UnattendedAnswer());
     if (!Form_Initialize(arguments)) return 0;
     app::frmKelvane window;
     window.Form_Load(arguments);
     window.show();
-    bool actionsDone = true;
-    QTimer::singleShot(0, &window, [&] { actionsDone = actions.Run(window); });
+    bool settingsDone = true;
+    QTimer::singleShot(0, &window, [&] { settingsDone = app::RunStartupSettings(settings, window); });
     const int status = application.exec();
-    return actionsDone ? status : 1;
+    return settingsDone ? status : 1;
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window/StartupActions.h"
 #include "app/window/win32/MainWindow.h"
+#include "app/window/win32/StartupRun.h"
 #include "dialogs/Unattended.h"
 #include "dialogs/win32/PlainMessage.h"
 #include "platform/ProgramIo.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr UINT kRunStartupActions = WM_APP + 1;
+constexpr UINT kRunStartupSettings = WM_APP + 1;
 
 // Runs before the window exists; false ends the program at once.
 bool Form_Initialize(const std::vector<std::string>& arguments) {
@@ -32,23 +32,23 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::vector<std::string> arguments = platform::ProgramArguments(0, nullptr);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    const app::StartupActions actions = app::StartupActions::FromEnvironment();
-    dialogs::SetUnattendedAnswer(actions.UnattendedAnswer());
+    const app::StartupSettings settings = app::StartupSettings::FromEnvironment();
+    dialogs::SetUnattendedAnswer(settings.UnattendedAnswer());
     if (!Form_Initialize(arguments)) return 0;
 
     app::win32::MainWindow window;
     window.Form_Load(arguments);
-    PostMessageW(nullptr, kRunStartupActions, 0, 0);
-    bool actionsDone = true;
+    PostMessageW(nullptr, kRunStartupSettings, 0, 0);
+    bool settingsDone = true;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.hwnd == nullptr && message.message == kRunStartupActions) {
-            actionsDone = actions.Run(window);
+        if (message.hwnd == nullptr && message.message == kRunStartupSettings) {
+            settingsDone = app::win32::RunStartupSettings(settings, window);
             continue;
         }
         if (window.Handle() && IsDialogMessageW(window.Handle(), &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return actionsDone ? static_cast<int>(message.wParam) : 1;
+    return settingsDone ? static_cast<int>(message.wParam) : 1;
 }

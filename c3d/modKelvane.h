@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "c3d/C3dRecords.h"
+#include "c3d/events/Strides.h"
 #include "platform/FileView.h"
 
 namespace c3d {
@@ -67,6 +68,10 @@ class modKelvane {
     AnalogSeries GetAnalogSeriesByLabel(std::string_view label) const;
     AnalogSeries GetAnalogSeriesWithEvents(std::string_view label) const;
 
+    // Gait events. The open takes those of the EVENT group; a rule of another
+    // kind hands in its finished events here, and the frame tags follow them.
+    void SetEvents(TrialEvents finished);
+
   private:
     // Without values the record holds its name, kind, group and next position only.
     ParamRecord ReadParamRecordAt(int32_t position, bool withValues) const;
@@ -86,11 +91,5 @@ void AbsSignedByte(uint8_t& value);
 void TrimInPlace(std::string& s);
 // Round half to even, as the format's real-to-whole conversions do.
 long long RoundHalfEven(double value);
-
-// Orders the first count events by Time in place with an exchange sort; it is
-// not stable, and the reports show the order it leaves equal times in.
-void SortEventsByTime(int count, OneBased<GaitEvent>& events);
-// Left gives Right, Right gives Left, any other side None.
-SideCode OppositeSide(SideCode side);
 
 }  // namespace c3d

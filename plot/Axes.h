@@ -7,13 +7,9 @@
 #include <QString>
 #include <vector>
 
-namespace plot {
+#include "plot/Range.h"
 
-struct Range {
-    double Low = 0;
-    double High = 1;
-    double Span() const { return High - Low; }
-};
+namespace plot {
 
 // Ticks at multiples of 1, 2 or 5 times a power of ten, about `wanted` of
 // them, covering the range.

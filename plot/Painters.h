@@ -19,9 +19,6 @@ QColor SideColor(c3d::SideCode side);
 // Foot off is dashed, foot strike solid.
 QPen FootOffPen(const QColor& color);
 
-// The x range shown; nothing shows the whole trial or the whole cycle.
-using XView = std::optional<Range>;
-
 std::vector<PanelFrame> PaintTimeSeries(QPainter& painter, const QRectF& area, const TimeSeriesModel& model,
                                         XView view = std::nullopt);
 std::vector<PanelFrame> PaintNormalized(QPainter& painter, const QRectF& area, const NormalizedModel& model,

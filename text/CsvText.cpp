@@ -48,8 +48,9 @@ void AppendCsvNumber(std::string& row, float value) { AppendChars(row, value); }
 
 void AppendCsvWhole(std::string& row, int64_t value) { AppendChars(row, value); }
 
-std::string Utf8Text(std::string_view bytes) {
-    if (IsUtf8(bytes)) return std::string(bytes);
+std::string Utf8Text(std::string_view bytes) { return IsUtf8(bytes) ? std::string(bytes) : Latin1Utf8(bytes); }
+
+std::string Latin1Utf8(std::string_view bytes) {
     std::string utf8;
     for (char c : bytes) {
         const auto code = static_cast<unsigned char>(c);

@@ -18,5 +18,7 @@ void AppendCsvNumber(std::string& row, float value);
 void AppendCsvWhole(std::string& row, int64_t value);
 // UTF-8 text as it stands; any other bytes read as Latin-1 and converted.
 std::string Utf8Text(std::string_view bytes);
+// Every byte read as Latin-1 and converted to UTF-8.
+std::string Latin1Utf8(std::string_view bytes);
 
 }  // namespace text

@@ -8,6 +8,7 @@
 #include "app/reports/GaitReports.h"
 #include "app/reports/HeaderReports.h"
 #include "app/reports/ParameterReports.h"
+#include "app/reports/PlotRefusal.h"
 #include "app/window/CommandLine.h"
 #include "gait/TrialSplines.h"
 #include "platform/DesktopFolder.h"
@@ -250,6 +251,21 @@ void WindowLogic::cmdWriteGcdFiles_Click() {
     const GcdRunResult run = WriteGcdFiles(calcs, view_.QuestionBox(), view_.Owner(), yesToAll, progress);
     if (run.Cancelled) cmdExit_Click();
     if (run.FileChanged) DropChangedTrial();
+}
+
+std::vector<PlotMenuEntry> WindowLogic::tre_PlotMenu(const std::vector<std::string>& nodePath) const {
+    if (!trial_.IsOpen()) return {};
+    return PlotMenuFor(nodePath);
+}
+
+std::optional<PlotToShow> WindowLogic::OpenPlot(const plot::PlotRequest& request) {
+    if (!CheckFileOpen()) return std::nullopt;
+    if (const std::string refusal = PlotRefusal(trial_, request); !refusal.empty()) {
+        view_.ShowMessage(refusal);
+        return std::nullopt;
+    }
+    const std::string& path = trial_.Trial().OpenC3dFileSpec;
+    return PlotToShow{request, path, PlotTitle(request, path)};
 }
 
 NodeCommand WindowLogic::SelectNode() {

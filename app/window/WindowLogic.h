@@ -4,10 +4,12 @@
 // LoadC3dFile, the tree's clicks and every command. It reaches the screen
 // only through its WindowView; each toolkit's window forwards its clicks here.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/window/PlotMenu.h"
 #include "app/window/WindowDecisions.h"
 #include "app/window/WindowView.h"
 #include "c3d/modKelvane.h"
@@ -35,6 +37,13 @@ class PaneWriter final : public text::ReportSink {
   private:
     WindowView& view_;
     std::string pending_;
+};
+
+// A picture the view hosts in a window of its own.
+struct PlotToShow {
+    plot::PlotRequest Request;
+    std::string Path;   // the trial's file
+    std::string Title;  // UTF-8
 };
 
 class WindowLogic {
@@ -70,6 +79,12 @@ class WindowLogic {
     void cmdWriteGcdFiles_Click();
     void tre_Click();
     void tre_DblClick();
+    // The pictures a right click on the node offers; none while no file is
+    // open. nodePath: the texts from the top-level node down to it.
+    std::vector<PlotMenuEntry> tre_PlotMenu(const std::vector<std::string>& nodePath) const;
+    // The picture to show; nothing when no file is open or the trial cannot
+    // give it, and the user has been told why.
+    std::optional<PlotToShow> OpenPlot(const plot::PlotRequest& request);
 
     // chkOut: on at start; the view tells each change.
     void SetWriteToFile(bool ticked) { writeToFile_ = ticked; }

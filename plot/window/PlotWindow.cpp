@@ -9,66 +9,54 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <algorithm>
-#include <cmath>
 
 namespace plot {
 
-namespace {
-
-constexpr double kZoomPerNotch = 0.8;
-constexpr double kNarrowestShare = 1e-4;  // of the whole range
-
-QString ValueText(double value) { return QString::number(value, 'g', 5); }
-
-}  // namespace
-
-PlotCanvas::PlotCanvas(PlotContent content, QWidget* parent) : QWidget(parent), content_(std::move(content)) {
+PlotCanvas::PlotCanvas(PlotContent content, QWidget* parent)
+    : QWidget(parent), content_(std::move(content)), viewport_(FullXRange(content_), PageCount(content_)) {
     setMouseTracking(true);
     setMinimumSize(320, 240);
-    if (const auto* series = std::get_if<TimeSeriesModel>(&content_)) unit_ = QString::fromLatin1(series->Unit.c_str());
+    if (const auto* series = std::get_if<TimeSeriesModel>(&content_)) unit_ = series->Unit;
     if (const auto* curves = std::get_if<NormalizedModel>(&content_)) {
-        unit_ = QString::fromLatin1(curves->Unit.c_str());
+        unit_ = curves->Unit;
         cycle_ = true;
     }
 }
 
 void PlotCanvas::SetPage(int page) {
-    page_ = std::clamp(page, 0, PageCount(content_) - 1);
+    viewport_.SetPage(page);
     update();
 }
 
-void PlotCanvas::SetView(Range view) {
-    const std::optional<Range> whole = FullXRange(content_);
-    if (!whole) return;
-    const double span = std::clamp(view.Span(), whole->Span() * kNarrowestShare, whole->Span());
-    const double low = std::clamp(view.Low, whole->Low, whole->High - span);
-    view_ = span >= whole->Span() ? std::nullopt : std::optional<Range>(Range{low, low + span});
-    update();
+std::optional<double> PlotCanvas::ShareAt(double deviceX) const {
+    if (frames_.empty()) return std::nullopt;
+    const QRectF& area = frames_.front().Area;
+    return (deviceX - area.left()) / area.width();
 }
 
 void PlotCanvas::ZoomAt(double deviceX, double factor) {
-    const PanelFrame* frame = frames_.empty() ? nullptr : &frames_.front();
-    if (!frame) return;
-    const double anchor = frame->XFromDevice(deviceX);
-    SetView({anchor - (anchor - frame->X.Low) * factor, anchor + (frame->X.High - anchor) * factor});
+    const std::optional<double> share = ShareAt(deviceX);
+    if (!share) return;
+    viewport_.ZoomAt(*share, factor);
+    update();
 }
 
 void PlotCanvas::PanBy(double deviceDx) {
     if (frames_.empty()) return;
-    const PanelFrame& frame = frames_.front();
-    const double shift = deviceDx / frame.Area.width() * frame.X.Span();
-    SetView({frame.X.Low - shift, frame.X.High - shift});
+    viewport_.PanBy(deviceDx / frames_.front().Area.width());
+    update();
 }
 
 void PlotCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    frames_ = PaintPlot(painter, QRectF(rect()), content_, view_, page_);
+    frames_ = PaintPlot(painter, QRectF(rect()), content_, viewport_.View(), viewport_.Page());
 }
 
 void PlotCanvas::wheelEvent(QWheelEvent* event) {
-    const double notches = event->angleDelta().y() / 120.0;
-    if (notches != 0) ZoomAt(event->position().x(), std::pow(kZoomPerNotch, notches));
+    if (const std::optional<double> share = ShareAt(event->position().x())) {
+        viewport_.ZoomByNotches(*share, event->angleDelta().y() / 120.0);
+        update();
+    }
     event->accept();
 }
 
@@ -96,9 +84,7 @@ void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
     }
     const double x = frame->XFromDevice(event->position().x());
     const double y = frame->YFromDevice(event->position().y());
-    const QString where =
-        cycle_ ? QStringLiteral("%1 % cycle").arg(x, 0, 'f', 1) : QStringLiteral("%1 s").arg(x, 0, 'f', 3);
-    emit ReadOut(where + QStringLiteral("    ") + ValueText(y) + (unit_.isEmpty() ? QString() : " " + unit_));
+    emit ReadOut(QString::fromStdString(CursorReadOut(cycle_, x, y, unit_)));
 }
 
 PlotWindow::PlotWindow(PlotContent content, const QString& title, QWidget* parent)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plot/PlotContent.h"
+#include "plot/Viewport.h"
 
 class QLabel;
 class QPushButton;
@@ -18,8 +19,8 @@ class PlotCanvas final : public QWidget {
   public:
     PlotCanvas(PlotContent content, QWidget* parent);
     const PlotContent& Content() const { return content_; }
-    XView View() const { return view_; }
-    int Page() const { return page_; }
+    XView View() const { return viewport_.View(); }
+    int Page() const { return viewport_.Page(); }
     void SetPage(int page);
     // Zooms the x axis by factor (below 1 nearer) round the device x.
     void ZoomAt(double deviceX, double factor);
@@ -37,15 +38,15 @@ class PlotCanvas final : public QWidget {
 
   private:
     const PanelFrame* FrameAt(QPointF position) const;
-    // The view kept inside the whole range.
-    void SetView(Range view);
+    // Where the device x lies across the panels' plot area; nothing before
+    // the first paint.
+    std::optional<double> ShareAt(double deviceX) const;
 
     PlotContent content_;
-    XView view_;
-    int page_ = 0;
+    Viewport viewport_;
     std::vector<PanelFrame> frames_;
     std::optional<double> dragX_;
-    QString unit_;
+    std::string unit_;
     bool cycle_ = false;
 };
 

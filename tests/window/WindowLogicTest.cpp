@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/reports/PlotRefusal.h"
 #include "app/window/WindowLogic.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/Fixtures.h"
@@ -236,3 +237,52 @@ TEST_F(WindowLogicTest, TreeClicksFillTheBoxesAndDoubleClicksRunTheReport) {
 }
 
 }  // namespace
+
+TEST_F(WindowLogicTest, PlotsOpenOnlyFromAnOpenTrialThatHoldsThemAndAreTitledByLabelAndFile) {
+    const plot::PlotRequest report{plot::PlotKind::Report, ""};
+    EXPECT_TRUE(logic_.tre_PlotMenu({"POINT"}).empty()) << "no menu while no file is open";
+    EXPECT_FALSE(logic_.OpenPlot(report));
+    EXPECT_EQ(view_.messages, std::vector<std::string>{kNotOpen});
+
+    const std::string still = Trial("still.c3d", testsupport::AnalogTrial().Build());
+    const std::string walk = Trial("walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
+    const struct {
+        std::string file;
+        plot::PlotRequest request;
+        std::string title;  // "" when refused
+    } cases[] = {
+        {still, {plot::PlotKind::OverTime, "EMG2"}, "EMG2 - still.c3d"},
+        {still, {plot::PlotKind::OverTime, " lhee "}, " lhee  - still.c3d"},
+        {still, {plot::PlotKind::OverTime, "NOPE"}, ""},
+        {still, {plot::PlotKind::Normalized, "LHEE"}, ""},  // no strides
+        {still, report, ""},
+        {walk, {plot::PlotKind::Normalized, "RHEE"}, "RHEE per stride - walk.c3d"},
+        {walk, {plot::PlotKind::Normalized, "EMG1"}, ""},  // not a point label
+        {walk, report, "Gait report - walk.c3d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request.Label + " in " + c.file);
+        logic_.LoadC3dFile(c.file);
+        EXPECT_FALSE(logic_.tre_PlotMenu({"POINT"}).empty());
+        view_.messages.clear();
+        const std::optional<app::PlotToShow> shown = logic_.OpenPlot(c.request);
+        if (c.title.empty()) {
+            EXPECT_FALSE(shown);
+            ASSERT_EQ(view_.messages.size(), 1u) << "a refusal is told";
+            EXPECT_EQ(view_.messages[0], app::PlotRefusal(logic_.Trial(), c.request));
+            continue;
+        }
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(view_.messages.empty());
+        EXPECT_EQ(shown->Title, c.title);
+        EXPECT_EQ(shown->Path, c.file);
+        EXPECT_EQ(shown->Request.Kind, c.request.Kind);
+    }
+    // A Latin-1 label is shown as its characters; only the file's name, not its folder.
+    EXPECT_EQ(app::PlotTitle({plot::PlotKind::OverTime,
+                              "H\xFC"
+                              "fte"},
+                             "/lab/2024/k\xC3\xA4the.c3d"),
+              "H\xC3\xBC"
+              "fte - k\xC3\xA4the.c3d");
+}

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "app/window/PlotMenu.h"
-#include "app/window/StartupActions.h"
+#include "app/window/StartupSettings.h"
 #include "tests/plot/PlotFixtures.h"
 #include "tests/window/WindowFixture.h"
 

@@ -1,11 +1,11 @@
-// The start-up settings carried out on the Win32 window.
 #include <cstdio>
 
-#include "app/window/StartupActions.h"
+#include "app/window/win32/StartupRun.h"
+
 #include "app/window/win32/MainWindow.h"
 #include "platform/win32/Screenshot.h"
 
-namespace app {
+namespace app::win32 {
 
 namespace {
 
@@ -26,23 +26,23 @@ void LetPaintsSettle(HWND window) {
 
 }  // namespace
 
-bool StartupActions::Run(win32::MainWindow& window) const {
+bool RunStartupSettings(const StartupSettings& settings, MainWindow& window) {
     bool ok = true;
-    for (const auto& [name, text] : boxes)
+    for (const auto& [name, text] : settings.boxes)
         if (HWND box = window.Control(name)) SetWindowTextA(box, text.c_str());
-    if (!click.empty() && !window.Click(click)) {
-        std::fprintf(stderr, "KELVANE_CLICK: the window has no button named %s\n", click.c_str());
+    if (!settings.click.empty() && !window.Click(settings.click)) {
+        std::fprintf(stderr, "KELVANE_CLICK: the window has no button named %s\n", settings.click.c_str());
         ok = false;
     }
-    if (!screenshot.empty() && window.Handle()) {
+    if (!settings.screenshot.empty() && window.Handle()) {
         LetPaintsSettle(window.Handle());
-        if (!platform::win32::SaveWindowPicture(window.Handle(), screenshot)) {
-            std::fprintf(stderr, "KELVANE_SCREENSHOT: could not save %s\n", screenshot.c_str());
+        if (!platform::win32::SaveWindowPicture(window.Handle(), settings.screenshot)) {
+            std::fprintf(stderr, "KELVANE_SCREENSHOT: could not save %s\n", settings.screenshot.c_str());
             ok = false;
         }
     }
-    if (quitAfterLoad) window.Logic().cmdExit_Click();
+    if (settings.quitAfterLoad) window.Logic().cmdExit_Click();
     return ok;
 }
 
-}  // namespace app
+}  // namespace app::win32

@@ -1,6 +1,6 @@
 #pragma once
 // Settings for scripted runs and for looking at the window, read once at
-// start-up:
+// start-up; each toolkit's window carries them out (StartupRun.h):
 // KELVANE_GROUP, KELVANE_PARAM, KELVANE_POINT_LABEL, KELVANE_ANALOG_LABEL
 //   fill the four name boxes after Form_Load,
 // KELVANE_CLICK=<button name> then clicks that button once,
@@ -15,31 +15,25 @@
 #include <utility>
 #include <vector>
 
-namespace app {
+#include "plot/PlotRequest.h"
 
-class frmKelvane;
-namespace win32 {
-class MainWindow;
-}
+namespace app {
 
 // FILE.png gives FILE-plot.png.
 std::string PlotScreenshotPath(const std::string& screenshot);
 
-struct StartupActions {
+struct StartupSettings {
     // (box name, text) for each box to fill, in the window's order.
     std::vector<std::pair<std::string, std::string>> boxes;
     std::string click;
-    std::string plot;
+    std::optional<plot::PlotRequest> plot;
     std::string screenshot;
     bool quitAfterLoad = false;
     std::string answer;
 
-    static StartupActions FromEnvironment();
+    static StartupSettings FromEnvironment();
     // The answer every box gets in this run; nullopt when boxes wait for a person.
     std::optional<std::string> UnattendedAnswer() const;
-    // Returns false when a setting could not be carried out (told on stderr).
-    bool Run(frmKelvane& window) const;
-    bool Run(win32::MainWindow& window) const;
 };
 
 }  // namespace app

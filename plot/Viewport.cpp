@@ -1,0 +1,62 @@
+#include "plot/Viewport.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "text/CsvText.h"
+
+namespace plot {
+
+namespace {
+
+constexpr double kZoomPerNotch = 0.8;
+constexpr double kNarrowestShare = 1e-4;  // of the whole range
+
+// Locale-free, as printf's %.Nf or %.Ng in the C locale.
+std::string Number(double value, std::chars_format format, int precision) {
+    char chars[64];
+    const auto result = std::to_chars(chars, chars + sizeof chars, value, format, precision);
+    return std::string(chars, result.ptr);
+}
+
+}  // namespace
+
+Viewport::Viewport(std::optional<Range> whole, int pageCount) : whole_(whole), pageCount_(std::max(1, pageCount)) {}
+
+Range Viewport::Shown() const { return view_.value_or(whole_.value_or(Range{})); }
+
+void Viewport::SetPage(int page) { page_ = std::clamp(page, 0, pageCount_ - 1); }
+
+void Viewport::SetView(Range view) {
+    if (!whole_) return;
+    const double span = std::clamp(view.Span(), whole_->Span() * kNarrowestShare, whole_->Span());
+    const double low = std::clamp(view.Low, whole_->Low, whole_->High - span);
+    view_ = span >= whole_->Span() ? std::nullopt : std::optional<Range>(Range{low, low + span});
+}
+
+void Viewport::ZoomAt(double share, double factor) {
+    const Range shown = Shown();
+    const double anchor = shown.Low + share * shown.Span();
+    SetView({anchor - (anchor - shown.Low) * factor, anchor + (shown.High - anchor) * factor});
+}
+
+void Viewport::ZoomByNotches(double share, double notches) {
+    if (notches != 0) ZoomAt(share, std::pow(kZoomPerNotch, notches));
+}
+
+void Viewport::PanBy(double share) {
+    const Range shown = Shown();
+    const double shift = share * shown.Span();
+    SetView({shown.Low - shift, shown.High - shift});
+}
+
+std::string CursorReadOut(bool cycle, double x, double y, std::string_view unit) {
+    std::string text =
+        cycle ? Number(x, std::chars_format::fixed, 1) + " % cycle" : Number(x, std::chars_format::fixed, 3) + " s";
+    text += "    " + Number(y, std::chars_format::general, 5);
+    if (!unit.empty()) text += " " + text::Latin1Utf8(unit);
+    return text;
+}
+
+}  // namespace plot
