@@ -50,6 +50,7 @@ struct PictureArgs {
     std::string Output;
     QSize Size = kDefaultPlotSize;
     bool Normalized = false;
+    bool Clinical = false;
 };
 
 // Nothing when an option is unknown, lacks its value or the output names no picture format.
@@ -62,6 +63,8 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
             parsed.Output = args[++i];
         } else if (plotOptions && a == "--normalized") {
             parsed.Normalized = true;
+        } else if (!plotOptions && a == "--clinical") {
+            parsed.Clinical = true;
         } else if (plotOptions && a == "--size" && hasValue) {
             const std::optional<QSize> size = ParseSize(args[++i]);
             if (!size) {
@@ -113,7 +116,7 @@ int Report(Args args, Io& io) {
         std::fprintf(io.err, "%s: the report is written as .pdf or .png.\n", parsed->Output.c_str());
         return kExitUsage;
     }
-    return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, ""}, *parsed, io);
+    return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, "", parsed->Clinical}, *parsed, io);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "clinic/ClinicalUnits.h"
 #include "clinic/Labels.h"
 #include "clinic/PanelPlan.h"
+#include "clinic/ReportPlan.h"
 #include "clinic/StrideRules.h"
 #include "text/Strings.h"
 
@@ -156,7 +157,7 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
     return model;
 }
 
-ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
+ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path, bool clinical) {
     const c3d::modKelvane& trial = calcs.Trial();
     const gait::StrideSet strides = gait::StrideSet::AllValid(trial);
     ReportModel report;
@@ -175,7 +176,8 @@ ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
         }
         if (!page.Rows.empty() || report.Pages.empty()) report.Pages.push_back(std::move(page));
     }
-    report.Measures = clinic::ReportMeasureMeans(calcs, strides);
+    report.StrideTable = clinic::StrideTable(calcs, strides, clinical);
+    report.Clinical = clinical;
     return report;
 }
 

@@ -11,7 +11,7 @@
 
 #include "c3d/modKelvane.h"
 #include "clinic/Curves.h"
-#include "clinic/ReportPlan.h"
+#include "clinic/StrideTable.h"
 #include "gait/StrideSet.h"
 #include "gait/clsGcdCalcs.h"
 
@@ -85,8 +85,6 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
 NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label, const gait::StrideSet& strides);
 NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label);
 
-using clinic::MeasureRow;
-
 struct ReportPage {
     std::string Title;
     std::vector<NormalizedModel> Rows;  // only the rows the trial holds
@@ -97,11 +95,12 @@ struct ReportModel {
     std::string Subject;
     std::string Date;               // the trial's date, or "file date " and the day the file was written
     std::vector<ReportPage> Pages;  // kinematics first; kinetics when present
-    std::vector<MeasureRow> Measures;
+    std::vector<clinic::StrideTableRow> StrideTable;
+    bool Clinical = false;  // capture software's definitions, with the trial's stored values beside
 };
 
 // The date is the trial's TRIAL:DATE, else the day the file was last written.
 // Each row takes the strides that count for its label.
-ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path);
+ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path, bool clinical = false);
 
 }  // namespace plot

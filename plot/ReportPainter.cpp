@@ -1,7 +1,7 @@
 // A page of the gait report: a heading with the trial's file, subject and
 // date; a grid of the page's rows by the three planes, left and right
 // overlaid as mean and band; beside it the sides' key and, on the first
-// page, the stride measures' means.
+// page, the stride table.
 #include <cmath>
 
 #include "plot/CyclePanel.h"
@@ -23,42 +23,62 @@ void SetFont(QPainter& painter, double pixels, bool bold) {
     painter.setFont(font);
 }
 
-QString MeanText(const std::optional<double>& mean, const std::string& unit) {
-    if (!mean) return QStringLiteral("–");
-    const int decimals = unit == "steps/min" ? 1 : unit == "%" ? 1 : 2;
-    return QString::number(*mean, 'f', decimals);
+QString Number(double value, const std::string& unit) {
+    const int decimals = unit == "steps/min" || unit == "%" ? 1 : 2;
+    return QString::number(value, 'f', decimals);
 }
 
-void DrawMeasures(QPainter& painter, const QRectF& box, const ReportModel& report) {
-    const double line = kReportStyle.Text * 2;
+// "1.10 ± 0.02", "1.10" for one stride, "–" for none, "treadmill" for a length of a treadmill trial.
+QString SummaryText(const clinic::StrideTableRow& row, const clinic::SideSummary& side) {
+    if (row.Treadmill) return QStringLiteral("treadmill");
+    if (!side.Mean) return QStringLiteral("–");
+    QString text = Number(*side.Mean, row.Unit);
+    if (side.Sd) text += QStringLiteral(" ± ") + Number(*side.Sd, row.Unit);
+    return text;
+}
+
+void DrawStrideTable(QPainter& painter, const QRectF& box, const ReportModel& report) {
+    const double line = kReportStyle.Text * 1.75;
     SetFont(painter, kReportStyle.Text * 1.2, true);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(box.left(), box.top(), box.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Stride measures (means)"));
-    const double columns[] = {0, 0.44, 0.64, 0.84};
+                     report.Clinical ? QStringLiteral("Stride table (clinical), mean ± SD")
+                                     : QStringLiteral("Stride table, mean ± SD"));
+    const double columns[] = {0, 0.35, 0.52, 0.76};
     const auto cell = [&](int column, double y, const QString& text, int align) {
         const double left = box.left() + columns[column] * box.width();
         const double right = column == 3 ? box.right() : box.left() + columns[column + 1] * box.width();
-        painter.drawText(QRectF(left, y, right - left - 4, line), align | Qt::AlignVCenter, text);
+        painter.drawText(QRectF(left, y, right - left - 3, line), align | Qt::AlignVCenter, text);
     };
     double y = box.top() + line;
-    SetFont(painter, kReportStyle.Text, true);
+    SetFont(painter, kReportStyle.Text * 0.9, true);
+    const auto counted = [&](std::size_t side) {
+        int n = 0;
+        for (const clinic::StrideTableRow& row : report.StrideTable) n = std::max(n, row.Sides[side].N);
+        return n;
+    };
     cell(1, y, QStringLiteral("Unit"), Qt::AlignLeft);
     painter.setPen(SideColor(c3d::SideCode::Left));
-    cell(2, y, QStringLiteral("Left"), Qt::AlignRight);
+    cell(2, y, QStringLiteral("L n=%1").arg(counted(0)), Qt::AlignRight);
     painter.setPen(SideColor(c3d::SideCode::Right));
-    cell(3, y, QStringLiteral("Right"), Qt::AlignRight);
-    SetFont(painter, kReportStyle.Text, false);
-    painter.setPen(Qt::black);
-    for (const MeasureRow& row : report.Measures) {
+    cell(3, y, QStringLiteral("R n=%1").arg(counted(1)), Qt::AlignRight);
+    for (const clinic::StrideTableRow& row : report.StrideTable) {
         y += line;
         painter.setPen(QColor(220, 220, 220));
         painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+        SetFont(painter, kReportStyle.Text * 0.85, false);
         painter.setPen(Qt::black);
         cell(0, y, Latin1(row.Name), Qt::AlignLeft);
         cell(1, y, Latin1(row.Unit), Qt::AlignLeft);
-        cell(2, y, MeanText(row.Means[0], row.Unit), Qt::AlignRight);
-        cell(3, y, MeanText(row.Means[1], row.Unit), Qt::AlignRight);
+        cell(2, y, SummaryText(row, row.Sides[0]), Qt::AlignRight);
+        cell(3, y, SummaryText(row, row.Sides[1]), Qt::AlignRight);
+        if (!row.Stored[0] && !row.Stored[1]) continue;
+        y += line * 0.8;
+        painter.setPen(QColor(110, 110, 110));
+        cell(0, y - line * 0.1, QStringLiteral("  stored in the file"), Qt::AlignLeft);
+        for (std::size_t side = 0; side < 2; ++side)
+            if (row.Stored[side])
+                cell(static_cast<int>(2 + side), y - line * 0.1, Number(*row.Stored[side], row.Unit), Qt::AlignRight);
     }
 }
 
@@ -117,7 +137,7 @@ void PaintReportPage(QPainter& painter, const ReportModel& report, int pageIndex
                       inner.bottom() - heading.bottom() - 4);
     const QRectF side(grid.right() + 16, grid.top() + 10, kSideColumn - 16, grid.height() - 10);
     DrawKey(painter, side);
-    if (pageIndex == 0) DrawMeasures(painter, side.adjusted(0, kReportStyle.Text * 6, 0, 0), report);
+    if (pageIndex == 0) DrawStrideTable(painter, side.adjusted(0, kReportStyle.Text * 6, 0, 0), report);
 
     if (page.Rows.empty()) {
         SetFont(painter, kReportStyle.Text * 1.4, false);
