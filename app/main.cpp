@@ -10,6 +10,8 @@
 #include "app/window/frmKelvane.h"
 #include "dialogs/Unattended.h"
 #include "dialogs/qt/PlainMessage.h"
+#include "platform/FileView.h"
+#include "platform/Locale.h"
 #include "startup/modAllPurpose.h"
 
 namespace {
@@ -29,11 +31,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
+    std::setlocale(LC_NUMERIC, "");   // the decimal separator follows the user's locale
+    platform::InstallMappingGuard();  // before any file is opened
     const app::StartupSettings settings = app::StartupSettings::FromEnvironment();
     dialogs::SetUnattendedAnswer(settings.UnattendedAnswer());
     if (!Form_Initialize(arguments)) return 0;
     app::frmKelvane window;
+    window.Logic().SetDecimalSeparator(platform::LocaleDecimalSeparator());
     window.Form_Load(arguments);
     window.show();
     bool settingsDone = true;

@@ -12,6 +12,8 @@
 #include "app/window/win32/StartupRun.h"
 #include "dialogs/Unattended.h"
 #include "dialogs/win32/PlainMessage.h"
+#include "platform/FileView.h"
+#include "platform/Locale.h"
 #include "platform/ProgramIo.h"
 #include "startup/modAllPurpose.h"
 
@@ -28,7 +30,8 @@ bool Form_Initialize(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
+    std::setlocale(LC_NUMERIC, "");   // the decimal separator follows the user's locale
+    platform::InstallMappingGuard();  // before any file is opened
     const std::vector<std::string> arguments = platform::ProgramArguments(0, nullptr);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -37,6 +40,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (!Form_Initialize(arguments)) return 0;
 
     app::win32::MainWindow window;
+    window.Logic().SetDecimalSeparator(platform::LocaleDecimalSeparator());
     window.Form_Load(arguments);
     PostMessageW(nullptr, kRunStartupSettings, 0, 0);
     bool settingsDone = true;

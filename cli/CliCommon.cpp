@@ -77,6 +77,7 @@ int RunFileReport(Args args, std::size_t extraArgs, Io& io,
     c3d::modKelvane trial;
     if (const int status = OpenTrial(trial, args[0], io); status != kExitOk) return status;
     text::StreamSink sink(io.out);
+    sink.SetDecimalSeparator(io.decimalSeparator);
     const int status = report(trial, args.subspan(1), sink, io);
     if (trial.FileChanged()) {
         sink.Discard();

@@ -28,9 +28,10 @@ int OpenExitStatus(c3d::OpenResult result);
 struct Io {
     std::FILE* out = stdout;
     std::FILE* err = stderr;
-    std::FILE* in = stdin;       // answers to questions
-    bool askOnIn = false;        // in is a terminal a person answers on
-    bool progressOnErr = false;  // err is a terminal that shows a progress line
+    std::FILE* in = stdin;        // answers to questions
+    bool askOnIn = false;         // in is a terminal a person answers on
+    bool progressOnErr = false;   // err is a terminal that shows a progress line
+    char decimalSeparator = '.';  // of the reports' numbers: the user's locale's
 };
 
 using Args = std::span<const std::string>;

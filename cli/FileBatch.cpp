@@ -86,6 +86,7 @@ int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJo
         QuestionTurns::Box box(turns, i);
         {
             OrderedOutput::Sink out(output, i);
+            out.SetDecimalSeparator(io.decimalSeparator);
             outcomes[i] = job(files[i], out, box);
         }
         turns.Finished(i);

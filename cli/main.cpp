@@ -6,13 +6,17 @@
 
 #include "cli/CliCommon.h"
 #include "cli/TerminalMessageBox.h"
+#include "platform/FileView.h"
+#include "platform/Locale.h"
 #include "platform/ProgramIo.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "");  // the decimal separator follows the user's locale
     platform::UseBinaryStandardStreams();
+    platform::InstallMappingGuard();  // before any file is opened
     const std::vector<std::string> args = platform::ProgramArguments(argc, argv);
     cli::Io io;
+    io.decimalSeparator = platform::LocaleDecimalSeparator();
     io.askOnIn = cli::IsTerminal(io.in);
     io.progressOnErr = cli::IsTerminal(io.err);
     return cli::Dispatch(args, io);

@@ -40,6 +40,8 @@ struct FileView::Source {
     }
 };
 
+void InstallMappingGuard() { MappingGuard::Install(); }
+
 FileView::FileView() = default;
 FileView::~FileView() = default;
 FileView::FileView(FileView&& other) noexcept { *this = std::move(other); }

@@ -6,7 +6,8 @@
 // The whole file is addressable in memory from the open on, so a read is a
 // copy. No read raises a signal: when the file turns out shorter than at the
 // open, or written since, the view counts as changed, and from then on every
-// byte reads as zero. A view is read by one thread at a time.
+// byte reads as zero, once the program has called InstallMappingGuard. A view
+// is read by one thread at a time.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,13 @@
 #include <string>
 
 namespace platform {
+
+// Each program calls this once at its start, before it opens a view or starts
+// a thread: from then on a page that vanishes under a view reads as zero
+// instead of ending the process (on POSIX, a SIGBUS handler that passes every
+// other fault on to the handler installed before it). A host that loads the
+// core as a module chooses when, or whether, to call it.
+void InstallMappingGuard();
 
 class FileView {
   public:

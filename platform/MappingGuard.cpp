@@ -111,7 +111,7 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
     if (!ours) PassOn(signal, info, context);
 }
 
-void Install() {
+void InstallHandler() {
     ::sigaction(SIGBUS, nullptr, &gPrevious);
     struct sigaction action {};
     action.sa_sigaction = OnBusError;
@@ -123,9 +123,10 @@ void Install() {
 
 }  // namespace
 
+void MappingGuard::Install() { std::call_once(gInstalled, InstallHandler); }
+
 MappingGuard::MappingGuard(const void* begin, std::size_t length)
     : begin_(reinterpret_cast<uintptr_t>(begin)), end_(begin_ + length), entry_(Claim()) {
-    std::call_once(gInstalled, Install);
     entry_->Publish(begin_, end_, &faulted_);
 }
 

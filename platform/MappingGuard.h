@@ -5,7 +5,8 @@
 // mapping lays zero pages over the whole mapping and marks the guard: the load
 // runs again and reads zero, as does every later one. A fault anywhere else
 // goes to the handler that was there before, or ends the process as it would
-// have without us. The first guard installs the handler, once per process.
+// have without us. The handler is there from Install on (InstallMappingGuard
+// calls it); before that a guard registers its range and no fault is caught.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,9 @@ struct GuardedRange;
 
 class MappingGuard {
   public:
+    // Installs the SIGBUS handler; a second call does nothing.
+    static void Install();
+
     MappingGuard(const void* begin, std::size_t length);
     ~MappingGuard();
     MappingGuard(const MappingGuard&) = delete;

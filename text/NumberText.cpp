@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -374,11 +373,6 @@ void AppendPattern(std::string& out, double value, const CompiledPattern& c, cha
 
 }  // namespace
 
-char UserDecimalSeparator() {
-    const char* point = std::localeconv()->decimal_point;
-    return point != nullptr && point[0] != '\0' ? point[0] : '.';
-}
-
 std::string SingleText(float value, char decimalSeparator) {
     std::string out;
     if (NonFinite(value, out)) return out;
@@ -413,8 +407,6 @@ std::string SingleText(float value, char decimalSeparator) {
     return out;
 }
 
-std::string SingleText(float value) { return SingleText(value, UserDecimalSeparator()); }
-
 NumberPattern::NumberPattern(std::string_view pattern)
     : compiled_(std::make_unique<CompiledPattern>(CompilePattern(pattern))) {}
 NumberPattern::~NumberPattern() = default;
@@ -435,10 +427,6 @@ std::string PatternText(double value, std::string_view pattern, char decimalSepa
     std::string out;
     AppendPattern(out, value, CompiledFor(pattern), decimalSeparator);
     return out;
-}
-
-std::string PatternText(double value, std::string_view pattern) {
-    return PatternText(value, pattern, UserDecimalSeparator());
 }
 
 std::string HexDump(std::string_view bytes) {

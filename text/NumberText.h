@@ -14,13 +14,9 @@
 
 namespace text {
 
-// The decimal separator of the user's LC_NUMERIC locale as currently set.
-char UserDecimalSeparator();
-
 // General form of a single: at most 7 significant digits, plain notation for
 // decimal exponents -4..6, else d.ddddddE+XX (1E-05, 1.234568E+07).
 std::string SingleText(float value, char decimalSeparator);
-std::string SingleText(float value);
 
 // Applies a pattern such as "00", "000", "00.00000", "###0.0000",
 // "0.0#########", "#0.00" to the value. Digits beyond the integer slots go
@@ -29,7 +25,6 @@ std::string SingleText(float value);
 // copied as they stand ("  00" gives two blanks and two digits).
 // Infinity and NaN give "Infinity", "-Infinity" and "NaN" in both forms.
 std::string PatternText(double value, std::string_view pattern, char decimalSeparator);
-std::string PatternText(double value, std::string_view pattern);
 
 // A pattern prepared once, for reports that lay out long series of values:
 // the same text as PatternText, appended in place.

@@ -20,8 +20,14 @@ class ReportSink {
     // Lines that each end with CR LF already.
     void WriteLines(std::string_view lines);
 
+    // The decimal separator of the numbers written here, as a stream carries
+    // its locale: the front end's choice ('.' unless it sets another).
+    char DecimalSeparator() const { return decimalSeparator_; }
+    void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+
   private:
     std::string line_;  // one line and its end, passed as one piece
+    char decimalSeparator_ = '.';
 };
 
 // Gathers whole lines into pieces of about kPieceSize bytes on their way to a

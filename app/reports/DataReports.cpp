@@ -102,7 +102,7 @@ void WritePointData(const c3d::modKelvane& trial, std::string_view label, bool t
                             : "All point data for label (Number, Time, X, Y, Z [Sagittal{X or Y}, Coronal{X or "
                               "Y}, Axial{Z} for angles OR side-to-side{X or Y}, forward-backward{X or Y}, "
                               "vertical for points{Z}]):");
-    const char separator = text::UserDecimalSeparator();
+    const char separator = out.DecimalSeparator();
     text::PieceBatcher pieces(out);
     for (int i = 1; i <= series.Count(); ++i) {
         const c3d::PointSample& sample = series(static_cast<std::size_t>(i));
@@ -119,7 +119,7 @@ void WriteAnalogData(const c3d::modKelvane& trial, std::string_view label, bool 
     const c3d::AnalogSeries series = trial.GetAnalogSeriesWithEvents(label);
     WriteLabelLine(label, out);
     out.WriteLine("All analog data for label (Frame, Slice, Time, Value):");
-    const char separator = text::UserDecimalSeparator();
+    const char separator = out.DecimalSeparator();
     text::PieceBatcher pieces(out);
     AnalogRows analogRows(separator);
     for (int i = 1; i <= series.Count(); ++i) {

@@ -41,7 +41,7 @@ std::string PadRight(std::string_view text, std::size_t width) {
 
 void WriteStrikeOffEvents(const c3d::modKelvane& trial, text::ReportSink& out) {
     const c3d::TrialEvents& e = trial.Trial().Events;
-    const char separator = text::UserDecimalSeparator();
+    const char separator = out.DecimalSeparator();
     out.WriteLine("TotalCount:            " + std::to_string(e.TotalCount));
     out.WriteLine("SidedStrikeOffCount:   " + std::to_string(e.SidedStrikeOffCount));
     out.WriteLine("SidedGeneralCount:     " + std::to_string(e.SidedGeneralCount));

@@ -18,17 +18,18 @@ std::string StrideHeading(c3d::SideCode side, int number) {
 // A measure's name and colon, padded: the values start in one column.
 constexpr std::size_t kMeasureNameWidth = 25;
 
-std::string Time(float value) { return text::PatternText(value, "00.0000"); }
+std::string Time(float value, char separator) { return text::PatternText(value, "00.0000", separator); }
 
 }  // namespace
 
 void WriteStrideMeasures(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, text::ReportSink& out) {
+    const char separator = out.DecimalSeparator();
     for (const gait::StrideChoice& stride : strides.Counted()) {
         const gait::StrideMeasures m = calcs.GetStrideMeasures(stride.Index);
         out.WriteLine(StrideHeading(m.Side, m.Number));
         for (const gait::StrideMeasureRow& row : gait::StrideMeasureTable())
             out.WriteLine("    " + text::PadRight(std::string(row.Name) + ":", kMeasureNameWidth) +
-                          text::SingleText(m.*row.Value));
+                          text::SingleText(m.*row.Value, separator));
         out.WriteLine("");
     }
     out.WriteLine("");
@@ -43,20 +44,21 @@ std::string NormalizedCurvesRefusal(const c3d::modKelvane& trial, std::string_vi
 void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, std::string_view label,
                            text::ReportSink& out) {
     const auto& valid = calcs.Trial().Trial().Events.ValidStrides;
+    const char separator = out.DecimalSeparator();
     for (const gait::StrideChoice& stride : strides.Counted()) {
         const c3d::ValidStride& s = valid(static_cast<std::size_t>(stride.Index));
         const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, stride.Index);
         out.WriteLine(std::string(label) + "  " + StrideHeading(s.Side, s.Number));
-        out.WriteLine("     Opposite foot off time:    " + Time(s.OppositeFootOffTime));
-        out.WriteLine("     Opposite foot strike time: " + Time(s.OppositeFootStrikeTime));
-        out.WriteLine("     Same foot off time:        " + Time(s.SameFootOffTime));
+        out.WriteLine("     Opposite foot off time:    " + Time(s.OppositeFootOffTime, separator));
+        out.WriteLine("     Opposite foot strike time: " + Time(s.OppositeFootStrikeTime, separator));
+        out.WriteLine("     Same foot off time:        " + Time(s.SameFootOffTime, separator));
         out.WriteLine(
             "     (Frame#, Time, X, Y, Z [Sagittal{X or Y}, Coronal{X or Y}, Axial{Z} for angles OR side-to-side{X "
             "or Y}, forward-backward{X or Y}, vertical for points{Z}])");
         for (int j = 1; j <= gait::kCurveSamples; ++j) {
             const gait::NormalizedSample& p = curve(static_cast<std::size_t>(j));
-            out.WriteLine("  " + text::PatternText(j - 1, "00") + "  " + Time(p.Time) + "  " + Time(p.X) + "  " +
-                          Time(p.Y) + "  " + Time(p.Z));
+            out.WriteLine("  " + text::PatternText(j - 1, "00", separator) + "  " + Time(p.Time, separator) + "  " +
+                          Time(p.X, separator) + "  " + Time(p.Y, separator) + "  " + Time(p.Z, separator));
         }
         out.WriteLine("");
     }

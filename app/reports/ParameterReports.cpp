@@ -56,7 +56,7 @@ void PrintParamRecord(const c3d::ParamRecord& record, text::ReportSink& out) {
         case c3d::kTypeByte: PrintValues(record, "byt(", 7, record.ByteValues, whole, out); break;
         case c3d::kTypeInt: PrintValues(record, "int(", 7, record.IntValues, whole, out); break;
         case c3d::kTypeReal: {
-            const char separator = text::UserDecimalSeparator();
+            const char separator = out.DecimalSeparator();
             PrintValues(
                 record, "sng(", 7, record.RealValues, [separator](float v) { return text::SingleText(v, separator); },
                 out);

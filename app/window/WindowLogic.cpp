@@ -126,6 +126,7 @@ void WindowLogic::ReportFrame(const std::function<void(text::ReportSink&)>& repo
         // The window's WriteOutput: every piece to the pane and, while the
         // output file is open, to the file.
         text::TeeSink WriteOutput(pane_, file ? file->Sink() : nullptr);
+        WriteOutput.SetDecimalSeparator(decimalSeparator_);
         report(WriteOutput);
     }
     if (trial_.FileChanged()) {
@@ -247,6 +248,7 @@ void WindowLogic::cmdWriteGcdFiles_Click() {
     gait::TrialSplines splines(trial_);
     gait::clsGcdCalcs calcs(splines);
     ProgressLines progress(pane_);
+    progress.SetDecimalSeparator(decimalSeparator_);
     bool yesToAll = false;
     const GcdRunResult run = WriteGcdFiles(calcs, view_.QuestionBox(), view_.Owner(), yesToAll, progress);
     if (run.Cancelled) cmdExit_Click();

@@ -86,6 +86,10 @@ class WindowLogic {
     // give it, and the user has been told why.
     std::optional<PlotToShow> OpenPlot(const plot::PlotRequest& request);
 
+    // The decimal separator of the reports' numbers: the user's locale's, as
+    // the program's start reads it; a period unless told.
+    void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+
     // chkOut: on at start; the view tells each change.
     void SetWriteToFile(bool ticked) { writeToFile_ = ticked; }
     bool WriteToFile() const { return writeToFile_; }
@@ -115,6 +119,7 @@ class WindowLogic {
     c3d::modKelvane trial_;
     std::string msOutputFileSpec;
     bool writeToFile_ = true;
+    char decimalSeparator_ = '.';
 };
 
 }  // namespace app

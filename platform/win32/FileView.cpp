@@ -18,6 +18,9 @@ struct FileView::Source {
     }
 };
 
+// Nothing can vanish under a view here (see above), so there is no fault to catch.
+void InstallMappingGuard() {}
+
 FileView::FileView() = default;
 FileView::~FileView() = default;
 FileView::FileView(FileView&& other) noexcept { *this = std::move(other); }

@@ -20,11 +20,12 @@ struct CliResult {
 
 // What the run's stdin and stderr stand for: by default an empty input that
 // is no terminal (no command waits for an answer) and an error stream that is
-// none either.
+// none either; and the decimal separator the user's locale asks for.
 struct CliTerminal {
     std::string typed;           // the answers typed on stdin
     bool answersOnIn = false;    // stdin is a terminal a person answers on
     bool progressOnErr = false;  // stderr is a terminal that shows progress
+    char decimalSeparator = '.';
 };
 
 CliResult RunCli(const std::vector<std::string>& args, const CliTerminal& terminal = {});

@@ -10,6 +10,7 @@
 #include "app/reports/GaitReports.h"
 #include "gait/clsGcdCalcs.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileView.h"
 #include "tests/gait/GaitFixtures.h"
 #include "text/NumberText.h"
 
@@ -351,6 +352,7 @@ TEST(GcdFiles, FileExistsForFilesAndLinksButNotFolders) {
 }
 
 TEST(GcdFiles, ATrialThatChangesWhileReadGetsNoFileAndEndsTheRun) {
+    platform::InstallMappingGuard();
     testsupport::OpenedCalcs t(testsupport::Widened(GaitTrial({StillPoint("LKneeAngles", {1, 2, 3})}, kThreeStrides)));
     ASSERT_EQ(t.calcs.ValidStrideCount(), 3);
     std::filesystem::resize_file(t.opened.path, 2000);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -70,6 +71,7 @@ TEST(FileView, ReadsTheFileAnywhereAndZerosOutsideIt) {
 TEST(FileView, AFileThatChangesUnderTheViewReadsAsChanged) {
     // Shortened, the part read next is gone: the read itself gives zeros, no
     // signal. Otherwise the change shows when the view is asked.
+    platform::InstallMappingGuard();
     const struct {
         const char* name;
         void (*change)(const std::string& path);
@@ -114,6 +116,7 @@ TEST(FileView, AFileThatChangesUnderTheViewReadsAsChanged) {
 }
 
 TEST(FileView, ViewsOpenTogetherAreEachKeptFromTheFault) {
+    platform::InstallMappingGuard();
     // More views than the first block of the fault handler's registry holds.
     testsupport::TempDir dir;
     const std::string path = WriteOld(dir, Pattern(kSize));
@@ -135,12 +138,13 @@ TEST(FileView, ViewsOpenTogetherAreEachKeptFromTheFault) {
 // A fault outside every view is none of the views': it goes to the handler
 // that was there before, or ends the process as it would have without them.
 TEST(FileViewDeathTest, AFaultOutsideEveryViewIsPassedOn) {
-    // Each case in a fresh process, whose first view installs the handler.
+    // Each case in a fresh process, which installs the guard after the handler before it.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testsupport::TempDir dir;
     const std::string path = WriteOld(dir, Pattern(kSize));
     const auto touchAVanishedPageOfAnotherMapping = [&path] {
         ::alarm(30);  // a handler that swallowed the fault would repeat it forever
+        platform::InstallMappingGuard();
         platform::FileView view;
         if (!view.Open(path)) return;
         const int fd = ::open(path.c_str(), O_RDONLY);
@@ -161,6 +165,25 @@ TEST(FileViewDeathTest, AFaultOutsideEveryViewIsPassedOn) {
     EXPECT_EXIT(touchAVanishedPageOfAnotherMapping(), testing::ExitedWithCode(1), "BUS");
 #else
     EXPECT_EXIT(touchAVanishedPageOfAnotherMapping(), testing::KilledBySignal(SIGBUS), "");
+#endif
+}
+
+// The guard is the program's choice: a process that did not install it is
+// ended by a vanished page, as a plain mapping would end it.
+TEST(FileViewDeathTest, WithoutTheGuardAVanishedPageEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, where nothing installed it
+    testsupport::TempDir dir;
+    const std::string path = WriteOld(dir, Pattern(kSize));
+    const auto readAVanishedPage = [&path] {
+        platform::FileView view;
+        if (!view.Open(path)) return;
+        std::filesystem::resize_file(path, 1000);
+        std::exit(view.ByteAt(kSize));
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EXIT(readAVanishedPage(), testing::ExitedWithCode(1), "BUS");
+#else
+    EXPECT_EXIT(readAVanishedPage(), testing::KilledBySignal(SIGBUS), "");
 #endif
 }
 

@@ -328,13 +328,6 @@ TEST(NumberText, DecimalSeparator) {
     EXPECT_EQ(text::PatternText(7, "000", ','), "007");
 }
 
-TEST(NumberText, DefaultSeparatorIsTheLocales) {
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
-    EXPECT_EQ(text::UserDecimalSeparator(), '.');
-    EXPECT_EQ(text::SingleText(2.5f), "2.5");
-    EXPECT_EQ(text::PatternText(2.5, "0.00"), "2.50");
-}
-
 TEST(NumberText, HexDumpBlankAndUpperCaseCodeWithoutLeadingZeros) {
     EXPECT_EQ(text::HexDump(""), "");
     EXPECT_EQ(text::HexDump(std::string("\0P\xFF", 3)), " 0 50 FF");

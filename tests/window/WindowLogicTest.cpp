@@ -286,3 +286,36 @@ TEST_F(WindowLogicTest, PlotsOpenOnlyFromAnOpenTrialThatHoldsThemAndAreTitledByL
               "H\xC3\xBC"
               "fte - k\xC3\xA4the.c3d");
 }
+
+TEST_F(WindowLogicTest, TheSeparatorTheProgramIsGivenReachesEveryNumberAsOnTheCommandLine) {
+    const std::string walk = Trial("walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
+    const std::string still = Trial("still.c3d", testsupport::AnalogTrial().Build());
+    const struct {
+        std::string file;
+        void (app::WindowLogic::*click)();
+        std::vector<std::string> cli;
+    } cases[] = {
+        {walk, &app::WindowLogic::cmdShowHeaderInfo_Click, {"header", walk}},
+        {walk, &app::WindowLogic::cmdShowAllGroupsAndAllParams_Click, {"all-params", walk}},
+        {walk, &app::WindowLogic::cmdShowPointData_Click, {"points", walk, "LHEE"}},
+        {still, &app::WindowLogic::cmdShowAnalogDataWithEvents_Click, {"analog", still, "EMG1", "--events"}},
+        {walk, &app::WindowLogic::cmdShowStrikeOffEvents_Click, {"events", walk}},
+        {walk, &app::WindowLogic::cmdShowSingleValueStrikeOffMeasures_Click, {"measures", walk}},
+        {walk, &app::WindowLogic::cmdShowNormalized_Click, {"normalized", walk, "LHEE"}},
+    };
+    logic_.SetDecimalSeparator(',');
+    testsupport::CliTerminal commaLocale;
+    commaLocale.decimalSeparator = ',';
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cli[0]);
+        logic_.Form_Load({c.file});
+        view_.boxes = {{NameBox::PointLabel, "LHEE"}, {NameBox::AnalogLabel, "EMG1"}};
+        (logic_.*c.click)();
+        const std::string comma = testsupport::RunCli(c.cli, commaLocale).out;
+        EXPECT_EQ(view_.pane, comma);
+        EXPECT_EQ(Output(), comma);
+        const std::string period = testsupport::RunCli(c.cli).out;
+        EXPECT_NE(comma, period) << "the report has numbers with decimals";
+        EXPECT_EQ(comma.size(), period.size());
+    }
+}

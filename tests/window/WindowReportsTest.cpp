@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "platform/FileView.h"
 #include "tests/support/Fixtures.h"
 #include "tests/window/WindowFixture.h"
 
@@ -129,6 +130,7 @@ TEST_F(WindowReports, WithoutAnOpenFileEveryReportRefuses) {
 }
 
 TEST_F(WindowReports, ATrialThatChangesWhileReadIsClosedAndItsReportDropped) {
+    platform::InstallMappingGuard();
     const std::string file = WriteTrial("walk.c3d", testsupport::Widened(testsupport::LongWalk({})).Build());
     Start({file});
     ASSERT_TRUE(Control<QCheckBox>("chkOut").isChecked());
