@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "text/Version.h"
@@ -59,12 +60,41 @@ void PrintHelp(std::FILE* stream) {
     Print(stream, kExitStatuses);
 }
 
+// The letters to change, add or drop to turn one name into the other.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The command a mistyped name most likely meant: at most two letters away.
+std::string_view NearestCommand(std::string_view typed) {
+    constexpr std::size_t kFarthest = 2;
+    std::string_view nearest;
+    std::size_t best = kFarthest + 1;
+    for (const Command& c : AllCommands())
+        if (const std::size_t distance = EditDistance(typed, c.name); distance < best) {
+            best = distance;
+            nearest = c.name;
+        }
+    return nearest;
+}
+
 }  // namespace
 
 std::span<const Command> AllCommands() {
     static const std::vector<Command> all = [] {
         std::vector<Command> commands;
-        for (auto group : {HeaderCommands(), ListingCommands(), GaitCommands(), CsvCommands(), PlotCommands()})
+        for (auto group : {ReportCommands(), GaitCommands(), CsvCommands(), PlotCommands()})
             commands.insert(commands.end(), group.begin(), group.end());
         return commands;
     }();
@@ -123,7 +153,11 @@ int Dispatch(Args args, Io& io) {
         if (status == kExitUsage) PrintUsage(io.err);
         return status;
     }
-    std::fprintf(io.err, "unknown command '%s'\n", args[0].c_str());
+    if (const std::string_view meant = NearestCommand(args[0]); !meant.empty())
+        std::fprintf(io.err, "unknown command '%s' (did you mean '%.*s'?)\n", args[0].c_str(),
+                     static_cast<int>(meant.size()), meant.data());
+    else
+        std::fprintf(io.err, "unknown command '%s'\n", args[0].c_str());
     PrintUsage(io.err);
     return kExitUsage;
 }

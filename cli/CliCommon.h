@@ -46,9 +46,8 @@ struct Command {
 
 // Every command of the front end, in the order the usage text lists them.
 std::span<const Command> AllCommands();
-// Commands of each group of reports.
-std::span<const Command> HeaderCommands();
-std::span<const Command> ListingCommands();
+// The catalogue's reports; the GCD files; the CSV tables.
+std::span<const Command> ReportCommands();
 std::span<const Command> GaitCommands();
 std::span<const Command> CsvCommands();
 // Empty in a build without Qt.

@@ -16,6 +16,13 @@ const std::string_view kBatchOptionsHelp =
     "                K from 0 to N-1 or from 1 to N)\n"
     "  --quiet       no progress line on a terminal\n";
 
+std::string BatchDetails(std::string_view own) {
+    return std::string(
+               "  FILE|FOLDER   a C3D file, or a folder: every .c3d file under it (any letter case, at any depth,\n"
+               "                in name order; links to folders are not followed)\n") +
+           std::string(own) + std::string(kBatchOptionsHelp);
+}
+
 namespace {
 
 std::optional<unsigned> ParseWorkers(std::string_view text) {

@@ -29,6 +29,9 @@ struct BatchFlags {
 
 // The options' help lines, for the commands' details.
 extern const std::string_view kBatchOptionsHelp;
+// The help of a command over files and folders: FILE|FOLDER, the command's
+// own lines, then the options'.
+std::string BatchDetails(std::string_view own);
 
 // False at a usage error: an unknown option, a bad value, no input.
 bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options);

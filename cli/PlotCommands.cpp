@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/PlotModule.h"
+#include "platform/Files.h"
 #include "platform/ProgramFile.h"
 #include "platform/SharedModule.h"
 
@@ -19,7 +20,8 @@ int RunInModule(const char* function, Args args, Io& io) {
     const std::filesystem::path beside = folder / KELVANE_PLOT_MODULE;
     const std::filesystem::path installed =
         (folder / KELVANE_PLOT_MODULE_INSTALLED / KELVANE_PLOT_MODULE).lexically_normal();
-    const std::filesystem::path& path = std::filesystem::exists(beside) ? beside : installed;
+    const std::filesystem::path& path =
+        platform::EntryAt(beside.string(), true) != platform::Entry::Missing ? beside : installed;
     std::string reason;
     if (void* found = platform::ModuleFunction(path.string(), function, reason))
         return reinterpret_cast<PictureCommand>(found)(args, io);

@@ -1,9 +1,6 @@
 #include "plot/PlotModel.h"
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
-#include <filesystem>
 
 #include <limits>
 
@@ -13,6 +10,8 @@
 #include "clinic/PanelPlan.h"
 #include "clinic/ReportPlan.h"
 #include "clinic/StrideRules.h"
+#include "platform/FileTimes.h"
+#include "platform/Utf8Path.h"
 #include "text/Strings.h"
 
 namespace plot {
@@ -43,20 +42,9 @@ std::vector<CyclePanelPlan> PanelsOf(const clinic::LabelKind& kind, const clinic
     return panels;
 }
 
-std::string FileDate(const std::string& path) {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
-    if (error) return "";
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return "";
-    char day[16];
-    return std::strftime(day, sizeof day, "%Y-%m-%d", &local) ? day : "";
-}
-
 // A date that is not the trial's own says so.
 std::string FileDayText(const std::string& path) {
-    const std::string day = FileDate(path);
+    const std::string day = platform::LastWriteLocalDate(path);
     return day.empty() ? "" : "file date " + day;
 }
 
@@ -161,7 +149,7 @@ ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path, bool 
     const c3d::modKelvane& trial = calcs.Trial();
     const gait::StrideSet strides = gait::StrideSet::AllValid(trial);
     ReportModel report;
-    report.FileName = std::filesystem::path(path).filename().string();
+    report.FileName = platform::Utf8Text(platform::Utf8Path(path).filename());
     report.Subject = clinic::SubjectName(trial);
     report.Date = clinic::TrialDate(trial).value_or(FileDayText(path));
 

@@ -9,9 +9,11 @@
 #include "app/reports/HeaderReports.h"
 #include "app/reports/ParameterReports.h"
 #include "app/reports/PlotRefusal.h"
+#include "app/reports/ReportCatalogue.h"
 #include "app/window/CommandLine.h"
 #include "gait/TrialSplines.h"
 #include "platform/DesktopFolder.h"
+#include "platform/Files.h"
 
 namespace app {
 
@@ -25,7 +27,7 @@ constexpr std::size_t kInsertSize = std::size_t{1} << 20;
 // create, write or close it is remembered.
 class OutputFile {
   public:
-    explicit OutputFile(const std::string& path) : stream_(std::fopen(path.c_str(), "wb")) {
+    explicit OutputFile(const std::string& path) : stream_(platform::CreateFileForWriting(path)) {
         if (stream_) sink_.emplace(stream_);
     }
     ~OutputFile() { Close(); }
@@ -134,7 +136,7 @@ void WindowLogic::ReportFrame(const std::function<void(text::ReportSink&)>& repo
         pane_.Clear();
         if (file) {
             file->Close();
-            std::remove(msOutputFileSpec.c_str());
+            platform::RemoveFile(msOutputFileSpec);
         }
         DropChangedTrial();
         return;
@@ -161,81 +163,37 @@ void WindowLogic::cmdOpen_Click() {
         cmdExit_Click();
 }
 
-void WindowLogic::RunTrialReport(void (*report)(const c3d::modKelvane&, text::ReportSink&)) {
+void WindowLogic::RunReport(std::string_view name, bool tagEvents) {
     if (!CheckFileOpen()) return;
-    ReportFrame([this, report](text::ReportSink& out) { report(trial_, out); });
+    const ReportEntry& report = CatalogueReport(name);
+    ReportInputs inputs;
+    inputs.tagEvents = tagEvents;
+    for (ReportInput input : report.inputs) {
+        switch (input) {
+            case ReportInput::Group: inputs.group = view_.BoxText(NameBox::Group); break;
+            case ReportInput::Param: inputs.param = view_.BoxText(NameBox::Param); break;
+            case ReportInput::PointLabel: inputs.label = view_.BoxText(NameBox::PointLabel); break;
+            case ReportInput::AnalogLabel: inputs.label = view_.BoxText(NameBox::AnalogLabel); break;
+        }
+    }
+    if (const std::string refused = report.refusal(trial_, inputs); !refused.empty()) return pane_.SetText(refused);
+    ReportFrame([&](text::ReportSink& out) { report.write(trial_, inputs, out); });
 }
 
-void WindowLogic::RunDataReport(NameBox labelBox, bool tagEvents,
-                                std::string (*refusal)(const c3d::modKelvane&, std::string_view),
-                                void (*report)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&)) {
-    if (!CheckFileOpen()) return;
-    const std::string label = view_.BoxText(labelBox);
-    if (const std::string refused = refusal(trial_, label); !refused.empty()) return pane_.SetText(refused);
-    ReportFrame([&](text::ReportSink& out) { report(trial_, label, tagEvents, out); });
-}
-
-void WindowLogic::cmdShowHeaderInfo_Click() { RunTrialReport(WriteHeaderInfo); }
-
-void WindowLogic::cmdShowParameterHeader_Click() {
-    if (!CheckFileOpen()) return;
-    const c3d::ParamSectionHeader start = trial_.ReadParamSectionHeader();
-    ReportFrame([&start](text::ReportSink& out) { WriteParameterHeader(start, out); });
-}
-
-void WindowLogic::cmdShowAllGroups_Click() { RunTrialReport(WriteAllGroups); }
-void WindowLogic::cmdShowAllGroupsAndAllParams_Click() { RunTrialReport(WriteAllGroupsAndAllParams); }
-void WindowLogic::cmdShowPointLabels_Click() { RunTrialReport(WritePointLabels); }
-void WindowLogic::cmdShowStrikeOffEvents_Click() { RunTrialReport(WriteStrikeOffEvents); }
-
-void WindowLogic::cmdShowMatchingGroupAndAllParams_Click() {
-    if (!CheckFileOpen()) return;
-    const GroupLookup lookup = LookUpGroup(trial_, view_.BoxText(NameBox::Group));
-    if (!lookup.Refusal.empty()) return pane_.SetText(lookup.Refusal);
-    ReportFrame([&](text::ReportSink& out) { WriteMatchingGroupAndAllParams(trial_, lookup, out); });
-}
-
-void WindowLogic::cmdShowMatchingGroupAndMatchingParam_Click() {
-    if (!CheckFileOpen()) return;
-    const GroupLookup lookup =
-        LookUpGroupAndParam(trial_, view_.BoxText(NameBox::Group), view_.BoxText(NameBox::Param));
-    if (!lookup.Refusal.empty()) return pane_.SetText(lookup.Refusal);
-    ReportFrame([&](text::ReportSink& out) { WriteMatchingGroupAndMatchingParam(lookup, out); });
-}
-
-void WindowLogic::cmdShowPointData_Click() {
-    RunDataReport(NameBox::PointLabel, false, PointDataRefusal, WritePointData);
-}
-void WindowLogic::cmdShowPointDataWithEvents_Click() {
-    RunDataReport(NameBox::PointLabel, true, PointDataRefusal, WritePointData);
-}
-void WindowLogic::cmdShowAnalogData_Click() {
-    RunDataReport(NameBox::AnalogLabel, false, AnalogDataRefusal, WriteAnalogData);
-}
-void WindowLogic::cmdShowAnalogDataWithEvents_Click() {
-    RunDataReport(NameBox::AnalogLabel, true, AnalogDataRefusal, WriteAnalogData);
-}
-
-void WindowLogic::cmdShowSingleValueStrikeOffMeasures_Click() {
-    if (!CheckFileOpen()) return;
-    ReportFrame([this](text::ReportSink& out) {
-        gait::TrialSplines splines(trial_);
-        gait::clsGcdCalcs calcs(splines);
-        WriteStrideMeasures(calcs, out);
-    });
-}
-
-void WindowLogic::cmdShowNormalized_Click() {
-    if (!CheckFileOpen()) return;
-    const std::string label = view_.BoxText(NameBox::PointLabel);
-    if (const std::string refused = NormalizedCurvesRefusal(trial_, label); !refused.empty())
-        return pane_.SetText(refused);
-    ReportFrame([&](text::ReportSink& out) {
-        gait::TrialSplines splines(trial_);
-        gait::clsGcdCalcs calcs(splines);
-        WriteNormalizedCurves(calcs, label, out);
-    });
-}
+void WindowLogic::cmdShowHeaderInfo_Click() { RunReport("header"); }
+void WindowLogic::cmdShowParameterHeader_Click() { RunReport("param-header"); }
+void WindowLogic::cmdShowAllGroups_Click() { RunReport("groups"); }
+void WindowLogic::cmdShowAllGroupsAndAllParams_Click() { RunReport("all-params"); }
+void WindowLogic::cmdShowMatchingGroupAndAllParams_Click() { RunReport("group"); }
+void WindowLogic::cmdShowMatchingGroupAndMatchingParam_Click() { RunReport("param"); }
+void WindowLogic::cmdShowPointLabels_Click() { RunReport("labels"); }
+void WindowLogic::cmdShowPointData_Click() { RunReport("points"); }
+void WindowLogic::cmdShowPointDataWithEvents_Click() { RunReport("points", true); }
+void WindowLogic::cmdShowAnalogData_Click() { RunReport("analog"); }
+void WindowLogic::cmdShowAnalogDataWithEvents_Click() { RunReport("analog", true); }
+void WindowLogic::cmdShowStrikeOffEvents_Click() { RunReport("events"); }
+void WindowLogic::cmdShowSingleValueStrikeOffMeasures_Click() { RunReport("measures"); }
+void WindowLogic::cmdShowNormalized_Click() { RunReport("normalized"); }
 
 void WindowLogic::cmdWriteGcdFiles_Click() {
     if (!CheckFileOpen()) return;

@@ -106,13 +106,9 @@ class WindowLogic {
     // After a command read the trial: a file that changed meanwhile closes
     // it, empties the tree, resets the caption and tells the user.
     void DropChangedTrial();
-    // A report of the whole trial in the report frame.
-    void RunTrialReport(void (*report)(const c3d::modKelvane&, text::ReportSink&));
-    // A data report of the label typed in the box: refused in the pane when
-    // the label is not found, else run in the report frame.
-    void RunDataReport(NameBox labelBox, bool tagEvents,
-                       std::string (*refusal)(const c3d::modKelvane&, std::string_view),
-                       void (*report)(const c3d::modKelvane&, std::string_view, bool, text::ReportSink&));
+    // The catalogue's report of that name over the boxes' texts: refused in
+    // the pane, else run in the report frame.
+    void RunReport(std::string_view name, bool tagEvents = false);
 
     WindowView& view_;
     PaneWriter pane_;

@@ -1,9 +1,13 @@
 // The conventions every command keeps: help on stdout, an unknown command
-// named with the usage.
+// named with the usage, the catalogue's reports as commands.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "app/reports/ReportCatalogue.h"
 #include "cli/CliCommon.h"
 #include "tests/cli/CliRun.h"
+#include "tests/support/Fixtures.h"
 
 namespace {
 
@@ -38,6 +42,58 @@ TEST(CliConventions, UnknownCommandIsNamedWithTheUsage) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("unknown command 'nosuch'\nUsage: kelvane-cli", 0), 0u) << r.err;
+    // A name a letter or two from a command's is taken for a slip.
+    for (const auto& [typed, meant] : {std::pair{"measure", "measures"}, std::pair{"heder", "header"},
+                                       std::pair{"lables", "labels"}, std::pair{"-events", "events"}}) {
+        const auto slip = RunCli({typed, "walk.c3d"});
+        EXPECT_EQ(slip.status, 2);
+        EXPECT_EQ(slip.err.rfind(std::string("unknown command '") + typed + "' (did you mean '" + meant + "'?)\n", 0),
+                  0u)
+            << slip.err;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The window and the command line run the same catalogue: each report is one
+// command of that name and summary, whose usage names its inputs, and whose
+// refusal reaches stderr with status 3 while stdout stays empty.
+TEST(CliConventions, EveryCatalogueReportIsACommandThatRefusesAsTheCatalogueSays) {
+    const testsupport::TempDir dir;
+    const std::string file = dir.Write("still.c3d", testsupport::AnalogTrial().Build());
+    std::set<std::string_view> names;
+    for (const app::ReportEntry& report : app::ReportCatalogue()) {
+        SCOPED_TRACE(std::string(report.name));
+        EXPECT_TRUE(names.insert(report.name).second) << "one report of each name";
+        const cli::Command* command = nullptr;
+        for (const cli::Command& c : cli::AllCommands())
+            if (c.name == report.name) command = &c;
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->summary, report.summary);
+        EXPECT_EQ(command->usage.find("LABEL") != std::string_view::npos,
+                  !report.inputs.empty() && report.inputs.back() >= app::ReportInput::PointLabel);
+        // Every input given a name the trial does not hold.
+        std::vector<std::string> args = {std::string(report.name), file};
+        for (std::size_t i = 0; i < report.inputs.size(); ++i) args.push_back("NOPE");
+        app::ReportInputs nothing{"NOPE", "NOPE", "NOPE", false};
+        c3d::modKelvane trial;
+        ASSERT_EQ(trial.OpenC3dFile(file), c3d::kOpenOk);
+        const std::string refusal = report.refusal(trial, nothing);
+        const std::string lack = refusal.empty() ? report.shortfall(trial, nothing) : "";
+        const testsupport::CliResult run = testsupport::RunCli(args);
+        if (refusal.empty() && lack.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, 3);
+        EXPECT_NE(run.err.find(refusal.empty() ? lack : refusal), std::string::npos) << run.err;
+        if (!refusal.empty() && !report.readsStrides) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    EXPECT_EQ(names.size(), app::kReportCount);
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// The catalogue's reports as commands. A report of one trial takes FILE and
+// its inputs, and names the file with its refusal on stderr (stdout stays
+// empty, as the window leaves its output file untouched); a report from the
+// valid strides takes files and folders and lists its refusals at the end.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/reports/ReportCatalogue.h"
+#include "cli/FileBatch.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kEventsFlag = "--events";
+
+struct InputArgument {
+    app::ReportInput input;
+    std::string_view name;
+    std::string_view help;
+};
+
+constexpr InputArgument kInputArguments[] = {
+    {app::ReportInput::Group, "GROUP", "a parameter group's name, in any letter case"},
+    {app::ReportInput::Param, "PARAM",
+     "a parameter's name in that group; a missing one prints \"param not found\" and exits 3"},
+    {app::ReportInput::PointLabel, "LABEL", "a point label, in any letter case"},
+    {app::ReportInput::AnalogLabel, "LABEL", "an analog channel's label, in any letter case"},
+};
+
+const InputArgument& ArgumentFor(app::ReportInput input) {
+    for (const InputArgument& argument : kInputArguments)
+        if (argument.input == input) return argument;
+    return kInputArguments[0];
+}
+
+// "  NAME" padded to the column where the help starts, the help and a line end.
+std::string HelpLine(std::string_view name, std::size_t column, std::string_view help) {
+    std::string line = "  " + std::string(name);
+    line.resize(std::max(column, line.size() + 1), ' ');
+    return line + std::string(help) + "\n";
+}
+
+// The report's inputs from the arguments that follow the files.
+app::ReportInputs InputsFrom(const app::ReportEntry& report, Args values, bool tagEvents) {
+    app::ReportInputs inputs;
+    inputs.tagEvents = tagEvents;
+    for (std::size_t i = 0; i < report.inputs.size(); ++i) {
+        switch (report.inputs[i]) {
+            case app::ReportInput::Group: inputs.group = values[i]; break;
+            case app::ReportInput::Param: inputs.param = values[i]; break;
+            case app::ReportInput::PointLabel:
+            case app::ReportInput::AnalogLabel: inputs.label = values[i]; break;
+        }
+    }
+    return inputs;
+}
+
+int Refuse(const c3d::modKelvane& trial, std::string_view refusal, Io& io) {
+    ReportFileError(trial.Trial().OpenC3dFileSpec, refusal, io);
+    return kExitLookupFailed;
+}
+
+// FILE INPUTS... [--events]
+int RunOnOneTrial(const app::ReportEntry& report, Args args, Io& io) {
+    const std::size_t count = report.inputs.size();
+    const bool tagged = report.tagsEvents && args.size() == count + 2 && args.back() == kEventsFlag;
+    return RunFileReport(
+        args.first(tagged ? count + 1 : args.size()), count, io,
+        [&report, tagged](const c3d::modKelvane& trial, Args rest, text::ReportSink& out, Io& streams) {
+            const app::ReportInputs inputs = InputsFrom(report, rest, tagged);
+            if (const std::string refusal = report.refusal(trial, inputs); !refusal.empty())
+                return Refuse(trial, refusal, streams);
+            report.write(trial, inputs, out);
+            if (const std::string lack = report.shortfall(trial, inputs); !lack.empty())
+                return Refuse(trial, lack, streams);
+            return kExitOk;
+        });
+}
+
+// [OPTIONS] FILE|FOLDER... INPUTS...: the inputs are the last arguments.
+int RunOnManyTrials(const app::ReportEntry& report, Args args, Io& io) {
+    BatchOptions options;
+    const std::size_t count = report.inputs.size();
+    if (!ParseBatchArgs(args, {}, options) || options.inputs.size() < count + 1) return kExitUsage;
+    const std::vector<std::string> values(options.inputs.end() - static_cast<std::ptrdiff_t>(count),
+                                          options.inputs.end());
+    options.inputs.resize(options.inputs.size() - count);
+    const app::ReportInputs inputs = InputsFrom(report, values, false);
+    return RunBatch(options, BatchOutput::Reports, io,
+                    [&report, &inputs](const std::string& path, text::ReportSink& out, auto&) {
+                        c3d::modKelvane trial;
+                        if (auto failed = OpenForBatch(trial, path)) return *failed;
+                        if (std::string refusal = report.refusal(trial, inputs); !refusal.empty())
+                            return FileOutcome{kExitLookupFailed, std::move(refusal)};
+                        report.write(trial, inputs, out);
+                        if (std::string lack = report.shortfall(trial, inputs); !lack.empty())
+                            return FileOutcome{kExitLookupFailed, std::move(lack)};
+                        return AfterReading(trial);
+                    });
+}
+
+template <std::size_t I>
+int RunReport(Args args, Io& io) {
+    const app::ReportEntry& report = app::ReportCatalogue()[I];
+    return report.readsStrides ? RunOnManyTrials(report, args, io) : RunOnOneTrial(report, args, io);
+}
+
+// The usage line and the help of a report's command.
+struct CommandText {
+    std::string usage;
+    std::string details;
+};
+
+CommandText TextOf(const app::ReportEntry& report) {
+    CommandText text;
+    if (report.readsStrides) {
+        constexpr std::size_t kColumn = 16;
+        text.usage = "[OPTIONS] FILE|FOLDER...";
+        std::string own;
+        for (app::ReportInput input : report.inputs) {
+            text.usage += " " + std::string(ArgumentFor(input).name);
+            own += HelpLine(ArgumentFor(input).name, kColumn, ArgumentFor(input).help);
+        }
+        text.details = BatchDetails(own);
+        return text;
+    }
+    constexpr std::size_t kColumn = 12;
+    text.usage = "FILE";
+    text.details = HelpLine("FILE", kColumn, "a C3D file");
+    for (app::ReportInput input : report.inputs) {
+        text.usage += " " + std::string(ArgumentFor(input).name);
+        text.details += HelpLine(ArgumentFor(input).name, kColumn, ArgumentFor(input).help);
+    }
+    if (report.tagsEvents) {
+        text.usage += " [" + std::string(kEventsFlag) + "]";
+        text.details += HelpLine(kEventsFlag, kColumn, "tags each frame with the valid stride event on it");
+    }
+    return text;
+}
+
+template <std::size_t... I>
+std::vector<Command> MakeCommands(std::index_sequence<I...>) {
+    static const std::vector<CommandText> texts = {TextOf(app::ReportCatalogue()[I])...};
+    return {Command{app::ReportCatalogue()[I].name, texts[I].usage, app::ReportCatalogue()[I].summary, texts[I].details,
+                    RunReport<I>}...};
+}
+
+}  // namespace
+
+std::span<const Command> ReportCommands() {
+    static const std::vector<Command> commands = MakeCommands(std::make_index_sequence<app::kReportCount>());
+    return commands;
+}
+
+}  // namespace cli
