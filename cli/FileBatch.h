@@ -19,12 +19,14 @@ struct BatchOptions {
     Shard shard;                      // --shard K/N
     bool yesToAll = false;            // --yes-to-all, where the command takes it
     std::string label;                // --label L, where the command takes it
+    bool clinical = false;            // --clinical, where the command takes it
 };
 
 // Which of the command's own options the parse accepts.
 struct BatchFlags {
     bool yesToAll = false;
     bool label = false;
+    bool clinical = false;
 };
 
 // The options' help lines, for the commands' details.

@@ -2,9 +2,13 @@
 
 #include "app/reports/DataReports.h"
 #include "app/reports/EventReport.h"
+#include "clinic/ClinicalMeasures.h"
+#include "clinic/Labels.h"
+#include "clinic/StrideRules.h"
 #include "clinic/Units.h"
 #include "gait/StrideMeasureTable.h"
 #include "text/CsvText.h"
+#include "text/Strings.h"
 #include "text/RepeatedTexts.h"
 
 namespace app {
@@ -33,6 +37,34 @@ void AppendNumbers(std::string& row, std::initializer_list<float> values) {
 // unit a trial declares (one without a known unit is taken as millimetres).
 constexpr std::string_view kCsvLengthUnit = "mm";
 constexpr double kMillimetresPerMetre = 1000.0;
+
+// A number, or nothing between the commas.
+void AppendOptional(std::string& row, std::optional<double> value) {
+    row += ',';
+    if (value) AppendCsvNumber(row, static_cast<float>(*value));
+}
+
+struct ClinicalColumn {
+    std::string_view name;
+    std::optional<double> (*value)(const clinic::ClinicalStride&);
+};
+
+constexpr ClinicalColumn kClinicalColumns[] = {
+    {"Cadence [steps/min]", [](const clinic::ClinicalStride& c) { return std::optional(c.CadenceStepsPerMin); }},
+    {"Speed [m/s]", [](const clinic::ClinicalStride& c) { return c.Speed; }},
+    {"StrideLength [m]", [](const clinic::ClinicalStride& c) { return c.StrideLength; }},
+    {"StepLength [m]", [](const clinic::ClinicalStride& c) { return c.StepLength; }},
+    {"StepWidth [m]", [](const clinic::ClinicalStride& c) { return c.StepWidth; }},
+    {"StrideTime [s]", [](const clinic::ClinicalStride& c) { return std::optional(c.StrideTime); }},
+    {"StepTime [s]", [](const clinic::ClinicalStride& c) { return std::optional(c.StepTime); }},
+    {"Stance [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.FootOffPct); }},
+    {"Swing [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.SwingPct); }},
+    {"SingleSupport [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.SingleSupportPct); }},
+    {"DoubleSupport [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.DoubleSupportPct); }},
+    {"OppositeFootOff [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.OppositeFootOffPct); }},
+    {"OppositeFootContact [%]",
+     [](const clinic::ClinicalStride& c) { return std::optional(c.OppositeFootContactPct); }},
+};
 
 void AppendStride(std::string& row, c3d::SideCode side, int32_t number) {
     row += c3d::SideName(side);
@@ -144,6 +176,76 @@ void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, con
             rows += text::kCsvLineEnd;
         }
         pieces.PassWhenFull();
+    }
+}
+
+std::string CsvClinicalMeasuresHeader() {
+    std::string header = "file,side,stride";
+    for (const ClinicalColumn& column : kClinicalColumns) {
+        header += ',';
+        text::AppendCsvField(header, column.name);
+    }
+    return header + ",treadmill" + text::kCsvLineEnd;
+}
+
+void WriteCsvClinicalPointRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
+                               text::ReportSink& out) {
+    const c3d::PointSeries series = trial.GetPointSeriesByLabel(label);
+    std::string first = FileField(file);
+    text::AppendCsvField(first, text::Utf8Text(text::Trim(label)));
+    first += ',';
+    text::PieceBatcher pieces(out);
+    for (int i = 1; i <= series.Count(); ++i) {
+        const c3d::PointSample& s = series(static_cast<std::size_t>(i));
+        std::string& rows = pieces.Lines();
+        rows += first;
+        AppendCsvWhole(rows, FrameNumber(trial, i));
+        AppendNumbers(rows, {s.Time});
+        if (s.Valid())
+            AppendNumbers(rows, {s.X, s.Y, s.Z});
+        else
+            rows += ",,,";
+        rows += text::kCsvLineEnd;
+        pieces.PassWhenFull();
+    }
+}
+
+void WriteCsvClinicalNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
+                                    text::ReportSink& out) {
+    const gait::StrideSet strides = clinic::CountedStrides(calcs, label);
+    const std::string trimmed = text::Trim(label);
+    text::PieceBatcher pieces(out);
+    for (const gait::StrideChoice& stride : strides.All()) {
+        const std::string sideLabel = clinic::LabelForSide(trimmed, stride.Side);
+        const bool own = calcs.Trial().PointLabelExists(sideLabel);
+        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(own ? sideLabel : trimmed, stride.Index);
+        std::string head = FileField(file);
+        text::AppendCsvField(head, text::Utf8Text(own ? sideLabel : trimmed));
+        head += ',';
+        AppendStride(head, stride.Side, stride.Number);
+        head += stride.Counts() ? ",1," : ",0,";
+        std::string& rows = pieces.Lines();
+        for (int j = 1; j <= gait::kCurveSamples; ++j) {
+            const gait::NormalizedSample& p = curve(static_cast<std::size_t>(j));
+            rows += head;
+            AppendCsvWhole(rows, 2 * (j - 1));
+            AppendNumbers(rows, {p.X, p.Y, p.Z});
+            rows += text::kCsvLineEnd;
+        }
+        pieces.PassWhenFull();
+    }
+}
+
+void WriteCsvClinicalMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out) {
+    const std::string first = FileField(file);
+    text::PieceBatcher pieces(out);
+    for (const clinic::ClinicalStride& c : clinic::ClinicalStrides(calcs, gait::StrideSet::AllValid(calcs.Trial()))) {
+        std::string& rows = pieces.Lines();
+        rows += first;
+        AppendStride(rows, c.Stride.Side, c.Stride.Number);
+        for (const ClinicalColumn& column : kClinicalColumns) AppendOptional(rows, column.value(c));
+        rows += c.Treadmill ? ",1" : ",0";
+        rows += text::kCsvLineEnd;
     }
 }
 

@@ -46,6 +46,21 @@ inline void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& cal
                                    text::ReportSink& out) {
     WriteCsvNormalizedRows(file, calcs, gait::StrideSet::AllValid(calcs.Trial()), label, out);
 }
+// The tables a clinician reads (csv --clinical): an empty field where a
+// sample is not valid, never 0; the label each row holds; for the normalized
+// table, the side's label of the pair over each side's strides (asked for
+// LKneeAngles, right strides carry RKneeAngles) and whether the stride counts
+// (clinic/StrideRules.h); the measures by capture software's definitions
+// (clinic/ClinicalMeasures.h), lengths in metres, empty on a treadmill.
+inline constexpr std::string_view kCsvClinicalPointsHeader = "file,label,frame,time,x,y,z\n";
+inline constexpr std::string_view kCsvClinicalNormalizedHeader = "file,label,side,stride,valid,percent,x,y,z\n";
+std::string CsvClinicalMeasuresHeader();
+void WriteCsvClinicalPointRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
+                               text::ReportSink& out);
+void WriteCsvClinicalNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
+                                    text::ReportSink& out);
+void WriteCsvClinicalMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out);
+
 // The three event lists in the event report's order; frame: the frame a valid
 // stride's event is tagged on, empty for the other events.
 void WriteCsvEventRows(std::string_view file, const c3d::modKelvane& trial, text::ReportSink& out);
