@@ -8,8 +8,8 @@
 #include "clinic/Units.h"
 #include "gait/StrideMeasureTable.h"
 #include "text/CsvText.h"
-#include "text/Strings.h"
 #include "text/RepeatedTexts.h"
+#include "text/Strings.h"
 
 namespace app {
 
