@@ -66,6 +66,27 @@ constexpr ClinicalColumn kClinicalColumns[] = {
      [](const clinic::ClinicalStride& c) { return std::optional(c.OppositeFootContactPct); }},
 };
 
+// Each frame's row after the first fields; with leaveInvalidOut, x, y, z are
+// empty where the sample is not valid.
+void WritePointRows(const std::string& first, const c3d::modKelvane& trial, std::string_view label,
+                    bool leaveInvalidOut, text::ReportSink& out) {
+    const c3d::PointSeries series = trial.GetPointSeriesByLabel(label);
+    text::PieceBatcher pieces(out);
+    for (int i = 1; i <= series.Count(); ++i) {
+        const c3d::PointSample& s = series(static_cast<std::size_t>(i));
+        std::string& rows = pieces.Lines();
+        rows += first;
+        AppendCsvWhole(rows, FrameNumber(trial, i));
+        AppendNumbers(rows, {s.Time});
+        if (leaveInvalidOut && !s.Valid())
+            rows += ",,,";
+        else
+            AppendNumbers(rows, {s.X, s.Y, s.Z});
+        rows += text::kCsvLineEnd;
+        pieces.PassWhenFull();
+    }
+}
+
 void AppendStride(std::string& row, c3d::SideCode side, int32_t number) {
     row += c3d::SideName(side);
     row += ',';
@@ -97,18 +118,7 @@ std::string CsvMeasuresHeader() {
 
 void WriteCsvPointRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
                        text::ReportSink& out) {
-    const c3d::PointSeries series = trial.GetPointSeriesByLabel(label);
-    const std::string first = FileField(file);
-    text::PieceBatcher pieces(out);
-    for (int i = 1; i <= series.Count(); ++i) {
-        const c3d::PointSample& s = series(static_cast<std::size_t>(i));
-        std::string& rows = pieces.Lines();
-        rows += first;
-        AppendCsvWhole(rows, FrameNumber(trial, i));
-        AppendNumbers(rows, {s.Time, s.X, s.Y, s.Z});
-        rows += text::kCsvLineEnd;
-        pieces.PassWhenFull();
-    }
+    WritePointRows(FileField(file), trial, label, false, out);
 }
 
 void WriteCsvAnalogRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
@@ -190,24 +200,10 @@ std::string CsvClinicalMeasuresHeader() {
 
 void WriteCsvClinicalPointRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
                                text::ReportSink& out) {
-    const c3d::PointSeries series = trial.GetPointSeriesByLabel(label);
     std::string first = FileField(file);
     text::AppendCsvField(first, text::Utf8Text(text::Trim(label)));
     first += ',';
-    text::PieceBatcher pieces(out);
-    for (int i = 1; i <= series.Count(); ++i) {
-        const c3d::PointSample& s = series(static_cast<std::size_t>(i));
-        std::string& rows = pieces.Lines();
-        rows += first;
-        AppendCsvWhole(rows, FrameNumber(trial, i));
-        AppendNumbers(rows, {s.Time});
-        if (s.Valid())
-            AppendNumbers(rows, {s.X, s.Y, s.Z});
-        else
-            rows += ",,,";
-        rows += text::kCsvLineEnd;
-        pieces.PassWhenFull();
-    }
+    WritePointRows(first, trial, label, true, out);
 }
 
 void WriteCsvClinicalNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
