@@ -99,13 +99,16 @@ int Csv(Args args, Io& io) {
         if (!ParseBatchArgs(args.subspan(1), {.label = table.needsLabel, .clinical = offersClinical}, options))
             return kExitUsage;
         if (table.needsLabel == options.label.empty()) return kExitUsage;
-        const std::string& header = options.clinical ? table.clinicalHeader : table.header;
+        const bool sources = table.name == "events" && io.events.Method != c3d::EventMethod::EventGroup;
+        const std::string_view header = sources            ? app::kCsvEventsSourceHeader
+                                        : options.clinical ? std::string_view(table.clinicalHeader)
+                                                           : std::string_view(table.header);
         const TableRows& rows = options.clinical ? table.clinicalRows : table.rows;
         std::fwrite(header.data(), 1, header.size(), io.out);
         return RunBatch(options, BatchOutput::Reports, io,
                         [&](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService&) {
                             c3d::modKelvane trial;
-                            if (auto failed = OpenForBatch(trial, path)) return *failed;
+                            if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
                             return AfterReading(trial, rows(path, trial, options.label, out));
                         });
     }

@@ -2,10 +2,12 @@
 // date; a grid of the page's rows by the three planes, left and right
 // overlaid as mean and band; beside it the sides' key and, on the first
 // page, the stride table.
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
 
 #include "plot/CyclePanel.h"
 #include "plot/Painters.h"
+#include "plot/Text.h"
 
 namespace plot {
 
@@ -14,71 +16,59 @@ namespace {
 constexpr double kSideColumn = 250;
 constexpr Style kReportStyle{9, 15};
 
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
-
-void SetFont(QPainter& painter, double pixels, bool bold) {
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(std::lround(pixels)));
-    font.setBold(bold);
-    painter.setFont(font);
-}
-
-QString Number(double value, const std::string& unit) {
+std::string Number(double value, const std::string& unit) {
     const int decimals = unit == "steps/min" || unit == "%" ? 1 : 2;
-    return QString::number(value, 'f', decimals);
-}
-
-// "1.10 ± 0.02", "1.10" for one stride, "–" for none, "treadmill" for a length of a treadmill trial.
-QString SummaryText(const clinic::StrideTableRow& row, const clinic::SideSummary& side) {
-    if (row.Treadmill) return QStringLiteral("treadmill");
-    if (!side.Mean) return QStringLiteral("–");
-    QString text = Number(*side.Mean, row.Unit);
-    if (side.Sd) text += QStringLiteral(" ± ") + Number(*side.Sd, row.Unit);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }
 
-void DrawStrideTable(QPainter& painter, const QRectF& box, const ReportModel& report) {
+// "1.10 ± 0.02", "1.10" for one stride, "–" for none, "treadmill" for a length of a treadmill trial.
+std::string SummaryText(const clinic::StrideTableRow& row, const clinic::SideSummary& side) {
+    if (row.Treadmill) return "treadmill";
+    if (!side.Mean) return "–";
+    std::string text = Number(*side.Mean, row.Unit);
+    if (side.Sd) text += " ± " + Number(*side.Sd, row.Unit);
+    return text;
+}
+
+void DrawStrideTable(Canvas& canvas, const Rect& box, const ReportModel& report) {
     const double line = kReportStyle.Text * 1.75;
-    SetFont(painter, kReportStyle.Text * 1.2, true);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(box.left(), box.top(), box.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                     report.Clinical ? QStringLiteral("Stride table (clinical), mean ± SD")
-                                     : QStringLiteral("Stride table, mean ± SD"));
+    DrawText(canvas, {box.Left, box.Top, box.Width, line},
+             report.Clinical ? "Stride table (clinical), mean ± SD" : "Stride table, mean ± SD",
+             {kReportStyle.Text * 1.2, true}, kBlack, HAlign::Left, VAlign::Middle);
     const double columns[] = {0, 0.35, 0.52, 0.76};
-    const auto cell = [&](int column, double y, const QString& text, int align) {
-        const double left = box.left() + columns[column] * box.width();
-        const double right = column == 3 ? box.right() : box.left() + columns[column + 1] * box.width();
-        painter.drawText(QRectF(left, y, right - left - 3, line), align | Qt::AlignVCenter, text);
+    Font font{kReportStyle.Text * 0.9, true};
+    const auto cell = [&](int column, double y, const std::string& text, HAlign align, Color colour) {
+        const double left = box.Left + columns[column] * box.Width;
+        const double right = column == 3 ? box.Right() : box.Left + columns[column + 1] * box.Width;
+        DrawText(canvas, {left, y, right - left - 3, line}, text, font, colour, align, VAlign::Middle);
     };
-    double y = box.top() + line;
-    SetFont(painter, kReportStyle.Text * 0.9, true);
     const auto counted = [&](std::size_t side) {
         int n = 0;
         for (const clinic::StrideTableRow& row : report.StrideTable) n = std::max(n, row.Sides[side].N);
-        return n;
+        return std::to_string(n);
     };
-    cell(1, y, QStringLiteral("Unit"), Qt::AlignLeft);
-    painter.setPen(SideColor(c3d::SideCode::Left));
-    cell(2, y, QStringLiteral("L n=%1").arg(counted(0)), Qt::AlignRight);
-    painter.setPen(SideColor(c3d::SideCode::Right));
-    cell(3, y, QStringLiteral("R n=%1").arg(counted(1)), Qt::AlignRight);
+    double y = box.Top + line;
+    cell(1, y, "Unit", HAlign::Left, kBlack);
+    cell(2, y, "L n=" + counted(0), HAlign::Right, SideColor(c3d::SideCode::Left));
+    cell(3, y, "R n=" + counted(1), HAlign::Right, SideColor(c3d::SideCode::Right));
+    font = {kReportStyle.Text * 0.85, false};
+    const Color grey{110, 110, 110};
     for (const clinic::StrideTableRow& row : report.StrideTable) {
         y += line;
-        painter.setPen(QColor(220, 220, 220));
-        painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-        SetFont(painter, kReportStyle.Text * 0.85, false);
-        painter.setPen(Qt::black);
-        cell(0, y, Latin1(row.Name), Qt::AlignLeft);
-        cell(1, y, Latin1(row.Unit), Qt::AlignLeft);
-        cell(2, y, SummaryText(row, row.Sides[0]), Qt::AlignRight);
-        cell(3, y, SummaryText(row, row.Sides[1]), Qt::AlignRight);
+        canvas.Line({box.Left, y}, {box.Right(), y}, {{220, 220, 220}, 1});
+        cell(0, y, Latin1ToUtf8(row.Name), HAlign::Left, kBlack);
+        cell(1, y, Latin1ToUtf8(row.Unit), HAlign::Left, kBlack);
+        cell(2, y, SummaryText(row, row.Sides[0]), HAlign::Right, kBlack);
+        cell(3, y, SummaryText(row, row.Sides[1]), HAlign::Right, kBlack);
         if (!row.Stored[0] && !row.Stored[1]) continue;
         y += line * 0.8;
-        painter.setPen(QColor(110, 110, 110));
-        cell(0, y - line * 0.1, QStringLiteral("  stored in the file"), Qt::AlignLeft);
+        cell(0, y - line * 0.1, "  stored in the file", HAlign::Left, grey);
         for (std::size_t side = 0; side < 2; ++side)
             if (row.Stored[side])
-                cell(static_cast<int>(2 + side), y - line * 0.1, Number(*row.Stored[side], row.Unit), Qt::AlignRight);
+                cell(static_cast<int>(2 + side), y - line * 0.1, Number(*row.Stored[side], row.Unit), HAlign::Right,
+                     grey);
     }
 }
 
@@ -90,83 +80,69 @@ std::size_t ReportColumn(const CyclePanelPlan& panel, std::size_t index) {
     return index;
 }
 
-void DrawKey(QPainter& painter, const QRectF& box) {
-    SetFont(painter, kReportStyle.Text, false);
-    double y = box.top();
+void DrawKey(Canvas& canvas, const Rect& box) {
+    double y = box.Top;
     for (c3d::SideCode side : {c3d::SideCode::Left, c3d::SideCode::Right}) {
-        const QColor color = SideColor(side);
-        painter.fillRect(QRectF(box.left(), y + 2, 28, kReportStyle.Text * 1.4),
-                         QColor(color.red(), color.green(), color.blue(), 45));
-        painter.setPen(QPen(color, 2.4));
-        painter.drawLine(QPointF(box.left(), y + 2 + kReportStyle.Text * 0.7),
-                         QPointF(box.left() + 28, y + 2 + kReportStyle.Text * 0.7));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(box.left() + 36, y, box.width() - 36, kReportStyle.Text * 1.8),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         side == c3d::SideCode::Left ? QStringLiteral("Left: mean ± 1 SD, dashed foot off")
-                                                     : QStringLiteral("Right: mean ± 1 SD, dashed foot off"));
+        const Color color = SideColor(side);
+        canvas.FillRect({box.Left, y + 2, 28, kReportStyle.Text * 1.4}, color.WithAlpha(45));
+        const double middle = y + 2 + kReportStyle.Text * 0.7;
+        canvas.Line({box.Left, middle}, {box.Left + 28, middle}, {color, 2.4});
+        DrawText(
+            canvas, {box.Left + 36, y, box.Width - 36, kReportStyle.Text * 1.8},
+            side == c3d::SideCode::Left ? "Left: mean ± 1 SD, dashed foot off" : "Right: mean ± 1 SD, dashed foot off",
+            {kReportStyle.Text, false}, kBlack, HAlign::Left, VAlign::Middle);
         y += kReportStyle.Text * 2;
     }
 }
 
 }  // namespace
 
-void PaintReportPage(QPainter& painter, const ReportModel& report, int pageIndex) {
+void PaintReportPage(Canvas& canvas, const ReportModel& report, int pageIndex) {
     if (pageIndex < 0 || pageIndex >= static_cast<int>(report.Pages.size())) return;
     const ReportPage& page = report.Pages[static_cast<std::size_t>(pageIndex)];
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF whole(QPointF(0, 0), kReportPage);
-    painter.fillRect(whole, Qt::white);
-    const QRectF inner = whole.adjusted(24, 18, -24, -18);
+    const Rect whole{0, 0, kReportPage.Width, kReportPage.Height};
+    canvas.FillRect(whole, kWhite);
+    const Rect inner = whole.Adjusted(24, 18, -24, -18);
 
-    SetFont(painter, kReportStyle.Title, true);
-    painter.setPen(Qt::black);
-    const QRectF heading(inner.left(), inner.top(), inner.width(), kReportStyle.Title * 2);
-    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Gait report: ") + Latin1(page.Title));
-    SetFont(painter, kReportStyle.Text * 1.2, false);
-    QString about = QStringLiteral("File: ") + Latin1(report.FileName);
-    if (!report.Subject.empty()) about += QStringLiteral("     Subject: ") + Latin1(report.Subject);
-    if (!report.Date.empty()) about += QStringLiteral("     Date: ") + Latin1(report.Date);
-    about += QStringLiteral("     Page %1 of %2").arg(pageIndex + 1).arg(report.Pages.size());
-    painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, about);
-    painter.setPen(QColor(120, 120, 120));
-    painter.drawLine(QPointF(inner.left(), heading.bottom()), QPointF(inner.right(), heading.bottom()));
+    const Rect heading{inner.Left, inner.Top, inner.Width, kReportStyle.Title * 2};
+    DrawText(canvas, heading, "Gait report: " + Latin1ToUtf8(page.Title), {kReportStyle.Title, true}, kBlack,
+             HAlign::Left, VAlign::Middle);
+    std::string about = "File: " + Latin1ToUtf8(report.FileName);
+    if (!report.Subject.empty()) about += "     Subject: " + Latin1ToUtf8(report.Subject);
+    if (!report.Date.empty()) about += "     Date: " + Latin1ToUtf8(report.Date);
+    about += "     Page " + std::to_string(pageIndex + 1) + " of " + std::to_string(report.Pages.size());
+    DrawText(canvas, heading, about, {kReportStyle.Text * 1.2, false}, kBlack, HAlign::Right, VAlign::Middle);
+    canvas.Line({inner.Left, heading.Bottom()}, {inner.Right(), heading.Bottom()}, {{120, 120, 120}, 1});
 
-    const QRectF grid(inner.left(), heading.bottom() + 4, inner.width() - kSideColumn,
-                      inner.bottom() - heading.bottom() - 4);
-    const QRectF side(grid.right() + 16, grid.top() + 10, kSideColumn - 16, grid.height() - 10);
-    DrawKey(painter, side);
-    if (pageIndex == 0) DrawStrideTable(painter, side.adjusted(0, kReportStyle.Text * 6, 0, 0), report);
+    const Rect grid{inner.Left, heading.Bottom() + 4, inner.Width - kSideColumn, inner.Bottom() - heading.Bottom() - 4};
+    const Rect side{grid.Right() + 16, grid.Top + 10, kSideColumn - 16, grid.Height - 10};
+    DrawKey(canvas, side);
+    if (pageIndex == 0) DrawStrideTable(canvas, side.Adjusted(0, kReportStyle.Text * 6, 0, 0), report);
 
-    if (page.Rows.empty()) {
-        SetFont(painter, kReportStyle.Text * 1.4, false);
-        painter.setPen(Qt::black);
-        painter.drawText(grid, Qt::AlignCenter, QStringLiteral("The trial holds none of this page's curves."));
-    }
-    const double rowHeight = grid.height() / static_cast<double>(std::max<std::size_t>(5, page.Rows.size()));
-    const double columnWidth = grid.width() / 3;
+    if (page.Rows.empty())
+        DrawText(canvas, grid, "The trial holds none of this page's curves.", {kReportStyle.Text * 1.4, false}, kBlack,
+                 HAlign::Center, VAlign::Middle);
+    const double rowHeight = grid.Height / static_cast<double>(std::max<std::size_t>(5, page.Rows.size()));
+    const double columnWidth = grid.Width / 3;
     for (std::size_t r = 0; r < page.Rows.size(); ++r) {
         const NormalizedModel& row = page.Rows[r];
         for (std::size_t p = 0; p < row.Panels.size(); ++p) {
             const CyclePanelPlan& panel = row.Panels[p];
             const double column = static_cast<double>(ReportColumn(panel, p));
-            const QRectF box(grid.left() + column * columnWidth, grid.top() + static_cast<double>(r) * rowHeight,
-                             columnWidth, rowHeight);
-            const QRectF plotArea = PlotAreaIn(box, kReportStyle);
+            const Rect box{grid.Left + column * columnWidth, grid.Top + static_cast<double>(r) * rowHeight, columnWidth,
+                           rowHeight};
+            const Rect plotArea = PlotAreaIn(box, kReportStyle);
             PanelFrame frame{plotArea, kCycleRange,
                              RoundedOut(CycleValueRange(row, panel, false), YTickCount(plotArea, kReportStyle)),
                              kCycleTicks};
-            DrawFrame(painter, frame, Latin1(row.Title) + QStringLiteral(" · ") + QString::fromStdString(panel.Name),
-                      Latin1(row.Unit), r + 1 == page.Rows.size() ? QStringLiteral("% gait cycle") : QString(),
-                      kReportStyle);
-            DrawCyclePanel(painter, frame, row, panel.Component, false);
-            painter.setClipping(false);
-            DrawStrideCounts(painter, frame, row, kReportStyle.Text * 0.9);
-            DrawDirections(painter, frame, panel, kReportStyle.Text);
+            DrawFrame(canvas, frame, Latin1ToUtf8(row.Title) + " · " + panel.Name, Latin1ToUtf8(row.Unit),
+                      r + 1 == page.Rows.size() ? "% gait cycle" : "", kReportStyle);
+            DrawCyclePanel(canvas, frame, row, panel.Component, false);
+            canvas.Clip(std::nullopt);
+            DrawStrideCounts(canvas, frame, row, kReportStyle.Text * 0.9);
+            DrawDirections(canvas, frame, panel, kReportStyle.Text);
         }
     }
-    painter.restore();
 }
 
 }  // namespace plot

@@ -9,6 +9,7 @@
 #include "clinic/ClinicalMeasures.h"
 #include "clinic/StrideTable.h"
 #include "tests/gait/GaitFixtures.h"
+#include "tests/support/SharedData.h"
 
 namespace {
 

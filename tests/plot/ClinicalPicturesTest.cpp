@@ -3,13 +3,12 @@
 // count only with plate contact, power is one panel, kinetics per kg.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <cmath>
 #include <numbers>
 
 #include "app/reports/GaitReports.h"
 #include "plot/Painters.h"
+#include "plot/RecordingCanvas.h"
 #include "tests/plot/PlotFixtures.h"
 
 namespace {
@@ -103,22 +102,21 @@ TEST(ClinicalPictures, MissingSamplesBreakTheTimeLine) {
             const int frame = static_cast<int>(i) + 1;
             EXPECT_EQ(std::isnan(curve.Values[i]), frame >= kGapFirst && frame <= kGapLast) << frame;
         }
-    QImage image(QSize(1200, 800), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    const auto frames = plot::PaintTimeSeries(painter, QRectF(0, 0, 1200, 800), model);
-    painter.end();
-    const auto lineIn = [&](double seconds) {
-        const int x = static_cast<int>(std::lround(frames[0].XToDevice(seconds)));
-        for (int y = static_cast<int>(frames[0].Area.top()) + 1; y < frames[0].Area.bottom(); ++y) {
-            const QRgb p = image.pixel(x, y);
-            if (qBlue(p) > 100 && qRed(p) < 90 && qGreen(p) < 110) return true;
+    plot::RecordingCanvas canvas;
+    const auto frames = plot::PaintTimeSeries(canvas, {0, 0, 1200, 800}, model);
+    ASSERT_EQ(frames.size(), 3u);
+    // The curve's lines in the first panel: none has a point inside the gap, and the gap splits the line.
+    const plot::Rect& area = frames[0].Area;
+    int lines = 0;
+    for (const plot::Drawn* line : canvas.Lines({20, 50, 140})) {
+        if (!area.Contains(line->Points.front())) continue;
+        ++lines;
+        for (const plot::Point& p : line->Points) {
+            const double seconds = frames[0].XFromDevice(p.X);
+            EXPECT_FALSE(seconds > 1.30 + 0.001 && seconds < 1.39 - 0.001) << seconds;
         }
-        return false;
-    };
-    EXPECT_TRUE(lineIn(1.0));
-    EXPECT_TRUE(lineIn(1.8));
-    EXPECT_FALSE(lineIn(1.345));  // inside the gap
+    }
+    EXPECT_EQ(lines, 2);
 }
 
 TEST(ClinicalPictures, KineticsCountOnlyWithPlateContact) {
