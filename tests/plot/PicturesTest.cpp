@@ -197,11 +197,12 @@ TEST(ReportPages, KineticsPageOnlyWhereTheTrialHasMomentsOrPowers) {
             EXPECT_FALSE(row.Sides[1].Sd.has_value());  // one right stride: no spread
         }
     }
-    // The page shows the means as the table lays them out, a missing one as a dash.
+    // The page shows the means as the table lays them out, ± SD where two strides give one, a missing one as a dash.
     plot::RecordingCanvas canvas;
     plot::PaintReportPage(canvas, report, 0);
-    EXPECT_EQ(canvas.Texts("120.0").size(), 2u);  // the cadence of either side
-    EXPECT_EQ(canvas.Texts("\x96").size(), 4u);   // speed and stride length, both sides
+    EXPECT_EQ(canvas.Texts("120.0 \xb1 0.0").size(), 1u);  // the left cadence
+    EXPECT_EQ(canvas.Texts("120.0").size(), 1u);           // the right one, of one stride
+    EXPECT_EQ(canvas.Texts("\x96").size(), 6u);            // speed, stride and step length, both sides
 
     c3d::modKelvane sample;
     ASSERT_EQ(sample.OpenC3dFile(KELVANE_SAMPLES "/walk_sample.c3d"), c3d::kOpenOk);
