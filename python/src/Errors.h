@@ -8,7 +8,8 @@
 namespace pybinding {
 
 // Raise the Python exception; never return.
-[[noreturn]] void RaiseOpenError(c3d::OpenResult code);
+// path: the file asked for, where the reason depends on it (a folder).
+[[noreturn]] void RaiseOpenError(c3d::OpenResult code, const std::string& path = "");
 [[noreturn]] void RaiseLookupError(const std::string& refusal);
 
 }  // namespace pybinding

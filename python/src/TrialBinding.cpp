@@ -275,7 +275,7 @@ void BindTrial(py::module_& module) {
             [](Trial& trial, const std::string& path) {
                 const c3d::OpenResult code =
                     ReadTrial(trial, [&](c3d::modKelvane& core) { return core.OpenC3dFile(path); });
-                if (code != c3d::kOpenOk) RaiseOpenError(code);
+                if (code != c3d::kOpenOk) RaiseOpenError(code, path);
             },
             py::arg("path"), "Opens the file; raises OpenError with the open code when it cannot.")
         .def(
