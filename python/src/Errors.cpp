@@ -2,15 +2,13 @@
 
 #include <pybind11/pybind11.h>
 
-#include "cli/CliCommon.h"
-
 namespace py = pybind11;
 
 namespace pybinding {
 
-void RaiseOpenError(c3d::OpenResult code, const std::string& path) {
+void RaiseOpenError(c3d::OpenResult code) {
     const py::object openError = py::module_::import("kelvane._errors").attr("OpenError");
-    PyErr_SetObject(openError.ptr(), py::make_tuple(static_cast<int>(code), cli::OpenFailureText(path, code)).ptr());
+    PyErr_SetObject(openError.ptr(), py::make_tuple(static_cast<int>(code), c3d::OpenResultMessage(code)).ptr());
     throw py::error_already_set();
 }
 

@@ -8,8 +8,7 @@
 namespace pybinding {
 
 // Raise the Python exception; never return.
-// path: the file asked for, where the reason depends on it (a folder).
-[[noreturn]] void RaiseOpenError(c3d::OpenResult code, const std::string& path = "");
+[[noreturn]] void RaiseOpenError(c3d::OpenResult code);
 [[noreturn]] void RaiseLookupError(const std::string& refusal);
 
 }  // namespace pybinding
