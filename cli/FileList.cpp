@@ -1,34 +1,12 @@
 #include "cli/FileList.h"
 
-#include <algorithm>
 #include <charconv>
-#include <filesystem>
+
+#include "platform/Files.h"
 
 namespace cli {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-bool HasEnding(const fs::path& path, bool gcdFiles) {
-    std::string ending = path.extension().string();
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return ending == ".c3d" || (gcdFiles && ending == ".gcd");
-}
-
-void AddFolder(const fs::path& folder, bool gcdFiles, std::vector<std::string>& files) {
-    std::vector<fs::path> found;
-    std::error_code error;
-    // Without follow_directory_symlink a link to a folder is listed, not entered.
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-    for (; !error && it != end; it.increment(error)) {
-        std::error_code kindError;
-        if (HasEnding(it->path(), gcdFiles) && it->is_regular_file(kindError)) found.push_back(it->path());
-    }
-    std::sort(found.begin(), found.end());
-    for (const fs::path& path : found) files.push_back(path.string());
-}
 
 std::optional<std::size_t> ParseCount(std::string_view text) {
     std::size_t value = 0;
@@ -42,11 +20,16 @@ std::optional<std::size_t> ParseCount(std::string_view text) {
 std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs, bool gcdFiles) {
     std::vector<std::string> files;
     for (const std::string& input : inputs) {
-        std::error_code error;
-        if (fs::is_directory(input, error))
-            AddFolder(input, gcdFiles, files);
-        else
+        if (platform::EntryAt(input, true) == platform::Entry::Folder) {
+            const std::vector<std::string> found = platform::FilesUnder(input, ".c3d");
+            files.insert(files.end(), found.begin(), found.end());
+            if (gcdFiles) {
+                const std::vector<std::string> gcd = platform::FilesUnder(input, ".gcd");
+                files.insert(files.end(), gcd.begin(), gcd.end());
+            }
+        } else {
             files.push_back(input);
+        }
     }
     return files;
 }

@@ -1,10 +1,12 @@
 // The picture commands as kelvane-cli lists and runs them: their help is
-// here, their work in the module that PlotModule.h names, loaded from beside
-// the program file or else from the installed program's private folder.
+// here, their work in PlotModule.h's functions; on Linux in the module that
+// it names, loaded from beside the program file or else from the installed
+// program's private folder.
 #include <filesystem>
 #include <string>
 
 #include "cli/PlotModule.h"
+#include "platform/Files.h"
 #include "platform/ProgramFile.h"
 #include "platform/SharedModule.h"
 
@@ -12,6 +14,7 @@ namespace cli {
 
 namespace {
 
+#ifdef KELVANE_PLOT_MODULE
 using PictureCommand = decltype(&KelvanePlot);
 
 int RunInModule(const char* function, Args args, Io& io) {
@@ -19,7 +22,8 @@ int RunInModule(const char* function, Args args, Io& io) {
     const std::filesystem::path beside = folder / KELVANE_PLOT_MODULE;
     const std::filesystem::path installed =
         (folder / KELVANE_PLOT_MODULE_INSTALLED / KELVANE_PLOT_MODULE).lexically_normal();
-    const std::filesystem::path& path = std::filesystem::exists(beside) ? beside : installed;
+    const std::filesystem::path& path =
+        platform::EntryAt(beside.string(), true) != platform::Entry::Missing ? beside : installed;
     std::string reason;
     if (void* found = platform::ModuleFunction(path.string(), function, reason))
         return reinterpret_cast<PictureCommand>(found)(args, io);
@@ -29,6 +33,10 @@ int RunInModule(const char* function, Args args, Io& io) {
 
 int Plot(Args args, Io& io) { return RunInModule("KelvanePlot", args, io); }
 int Report(Args args, Io& io) { return RunInModule("KelvaneReport", args, io); }
+#else
+int Plot(Args args, Io& io) { return PlotPicture(args, io); }
+int Report(Args args, Io& io) { return ReportPicture(args, io); }
+#endif
 
 const Command kCommands[] = {
     {"plot", "FILE LABEL [--normalized] -o OUT [--size WxH]",

@@ -60,4 +60,13 @@ uint64_t FileTimeToLocal(uint64_t universal) { return universal + static_cast<ui
 
 uint64_t LocalToFileTime(uint64_t local) { return local - static_cast<uint64_t>(OffsetTicksNow()); }
 
+std::string LastWriteLocalDate(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return "";
+    struct tm local {};
+    if (!::localtime_r(&info.st_mtime, &local)) return "";
+    char day[16];
+    return std::strftime(day, sizeof day, "%Y-%m-%d", &local) ? day : "";
+}
+
 }  // namespace platform

@@ -25,4 +25,8 @@ bool WriteFileTimes(const std::string& path, uint64_t creation, uint64_t lastAcc
 uint64_t FileTimeToLocal(uint64_t universal);
 uint64_t LocalToFileTime(uint64_t local);
 
+// The local calendar day of the file's last write as YYYY-MM-DD, under the
+// time zone's rule of that day; "" when the file cannot be read.
+std::string LastWriteLocalDate(const std::string& path);
+
 }  // namespace platform

@@ -1,12 +1,11 @@
 #include "plot/PlotModel.h"
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
-#include <filesystem>
 
 #include "clinic/Analog.h"
 #include "clinic/Labels.h"
+#include "platform/FileTimes.h"
+#include "platform/Utf8Path.h"
 #include "text/Strings.h"
 
 namespace plot {
@@ -14,17 +13,6 @@ namespace plot {
 namespace {
 
 constexpr std::array<c3d::SideCode, 2> kSides = {c3d::SideCode::Left, c3d::SideCode::Right};
-
-std::string FileDate(const std::string& path) {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
-    if (error) return "";
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return "";
-    char day[16];
-    return std::strftime(day, sizeof day, "%Y-%m-%d", &local) ? day : "";
-}
 
 }  // namespace
 
@@ -104,9 +92,9 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
 ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
     const c3d::modKelvane& trial = calcs.Trial();
     ReportModel report;
-    report.FileName = std::filesystem::path(path).filename().string();
+    report.FileName = platform::Utf8Text(platform::Utf8Path(path).filename());
     report.Subject = clinic::SubjectName(trial);
-    report.Date = clinic::TrialDate(trial).value_or(FileDate(path));
+    report.Date = clinic::TrialDate(trial).value_or(platform::LastWriteLocalDate(path));
 
     for (const clinic::ReportPageSpec& spec : clinic::ReportPages()) {
         ReportPage page{std::string(spec.Title), {}};

@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "platform/AtomicFile.h"
-#include "platform/Utf8Path.h"
+#include "platform/Files.h"
 #include "startup/EmbeddedResources.h"
 #include "startup/modResourceFile.h"
 #include "startup/modWindowsFileInfo.h"
@@ -15,7 +14,6 @@
 namespace startup {
 namespace {
 
-namespace fs = std::filesystem;
 constexpr char kSeparator = platform::kPathSeparator;
 
 bool EndsWithIgnoringCase(std::string_view s, std::string_view suffix) {
@@ -82,8 +80,7 @@ bool HandOver(const StartupPaths& paths, const std::vector<std::string>& argumen
 bool EnsureDependencies(const StartupPaths& paths, const std::vector<std::string>& arguments) {
     DeleteFileQuietly(paths.repairCopy);
     if (!FolderExists(paths.dependencies)) {
-        std::error_code ignored;
-        fs::create_directory(platform::Utf8Path(paths.dependencies), ignored);
+        platform::MakeFolder(paths.dependencies);
     }
     bool written = false;
     bool complete = true;
@@ -132,23 +129,14 @@ bool CheckDependencies(const PlainMessage& showMessage, const std::vector<std::s
     return EnsureDependencies(paths, arguments);
 }
 
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    const auto status = fs::status(platform::Utf8Path(path), error);
-    return !error && fs::exists(status) && !fs::is_directory(status);
-}
+bool FileExists(const std::string& path) { return platform::EntryAt(path, true) == platform::Entry::File; }
 
 bool FolderExists(const std::string& path) {
     std::string folder = path;
     if (!folder.empty() && folder.back() == kSeparator) folder.pop_back();
-    std::error_code error;
-    return fs::is_directory(platform::Utf8Path(folder), error);
+    return platform::EntryAt(folder, true) == platform::Entry::Folder;
 }
 
-void DeleteFileQuietly(const std::string& path) {
-    std::error_code ignored;
-    const fs::path file = platform::Utf8Path(path);
-    if (!fs::is_directory(fs::symlink_status(file, ignored))) fs::remove(file, ignored);
-}
+void DeleteFileQuietly(const std::string& path) { platform::RemoveFile(path); }
 
 }  // namespace startup

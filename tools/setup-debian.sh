@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Kelvane builds and tests with, when missing.
 set -e
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-qt6-base-dev qt6-base-dev-tools qt6-svg-dev xvfb xauth fonts-dejavu-core clang-format \
+qt6-base-dev qt6-base-dev-tools qt6-svg-dev xvfb xauth fonts-dejavu-core fonts-liberation clang-format \
 dpkg-dev file xdg-utils desktop-file-utils shared-mime-info"
 missing=""
 for p in $PACKAGES; do

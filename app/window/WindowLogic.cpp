@@ -13,6 +13,7 @@
 #include "app/window/CommandLine.h"
 #include "gait/TrialSplines.h"
 #include "platform/DesktopFolder.h"
+#include "platform/Files.h"
 
 namespace app {
 
@@ -26,7 +27,7 @@ constexpr std::size_t kInsertSize = std::size_t{1} << 20;
 // create, write or close it is remembered.
 class OutputFile {
   public:
-    explicit OutputFile(const std::string& path) : stream_(std::fopen(path.c_str(), "wb")) {
+    explicit OutputFile(const std::string& path) : stream_(platform::CreateFileForWriting(path)) {
         if (stream_) sink_.emplace(stream_);
     }
     ~OutputFile() { Close(); }
@@ -135,7 +136,7 @@ void WindowLogic::ReportFrame(const std::function<void(text::ReportSink&)>& repo
         pane_.Clear();
         if (file) {
             file->Close();
-            std::remove(msOutputFileSpec.c_str());
+            platform::RemoveFile(msOutputFileSpec);
         }
         DropChangedTrial();
         return;

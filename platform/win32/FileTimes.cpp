@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "platform/win32/Utf16.h"
 
 namespace platform {
@@ -50,6 +52,18 @@ uint64_t LocalToFileTime(uint64_t local) {
     const FILETIME in = FromTicks(local);
     FILETIME out{};
     return ::LocalFileTimeToFileTime(&in, &out) ? Ticks(out) : local;
+}
+
+std::string LastWriteLocalDate(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(win32::Wide(path).c_str(), GetFileExInfoStandard, &data)) return "";
+    SYSTEMTIME universal{}, local{};
+    if (!::FileTimeToSystemTime(&data.ftLastWriteTime, &universal) ||
+        !::SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local))
+        return "";
+    char day[16];
+    std::snprintf(day, sizeof day, "%04u-%02u-%02u", local.wYear, local.wMonth, local.wDay);
+    return day;
 }
 
 }  // namespace platform

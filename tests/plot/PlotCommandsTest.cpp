@@ -2,11 +2,10 @@
 // none, and every trial with strides drawn without a crash.
 #include <gtest/gtest.h>
 
-#include <QPainter>
 #include <filesystem>
 
 #include "plot/Painters.h"
-#include "plot/PictureFile.h"
+#include "plot/RecordingCanvas.h"
 #include "tests/cli/CliRun.h"
 #include "tests/plot/PlotFixtures.h"
 
@@ -74,12 +73,11 @@ TEST(PlotCommands, EveryTrialWithStridesDraws) {
         const plot::NormalizedModel curves = plot::BuildNormalized(calcs, label);
         const plot::ReportModel report = plot::BuildReport(calcs, path);
         EXPECT_FALSE(series.Panels.empty());
-        QImage image(800, 600, QImage::Format_RGB32);
-        QPainter painter(&image);
-        plot::PaintTimeSeries(painter, QRectF(0, 0, 800, 600), series);
-        plot::PaintNormalized(painter, QRectF(0, 0, 800, 600), curves);
+        plot::RecordingCanvas canvas;
+        EXPECT_EQ(plot::PaintTimeSeries(canvas, {0, 0, 800, 600}, series).size(), series.Panels.size());
+        EXPECT_EQ(plot::PaintNormalized(canvas, {0, 0, 800, 600}, curves).size(), 3u);
         for (int page = 0; page < static_cast<int>(report.Pages.size()); ++page)
-            plot::PaintReportPage(painter, report, page);
+            plot::PaintReportPage(canvas, report, page);
         ++drawn;
     }
     EXPECT_GE(drawn, 5);

@@ -6,6 +6,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/Utf8Path.h"
+
 namespace testsupport {
 
 // A folder name nobody else holds: creating it fails when it exists.
@@ -31,16 +33,16 @@ std::string TempDir::Write(const std::string& name, const std::vector<uint8_t>& 
 }
 
 std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
-    const auto file = path_ / name;
+    const auto file = path_ / platform::Utf8Path(name);
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-    return file.string();
+    if (!out) throw std::runtime_error("cannot write " + platform::Utf8Text(file));
+    return platform::Utf8Text(file);
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::Utf8Path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Temporary files for tests: each test writes its fixture bytes to a file of
-// its own under a fresh folder that is removed when the test ends.
+// its own under a fresh folder that is removed when the test ends. Names and
+// paths are UTF-8 on every system.
 #include <cstdint>
 #include <filesystem>
 #include <string>
