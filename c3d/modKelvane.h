@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "c3d/C3dRecords.h"
+#include "c3d/events/EventOrigin.h"
 #include "c3d/events/Strides.h"
 #include "platform/FileView.h"
 
@@ -20,6 +21,7 @@ struct TrialState {
     OneBased<std::string> AnalogLabels;
     TrialEvents Events;
     OneBased<FrameEventTag> FrameEvents;
+    EventOrigin Origin;
 };
 
 using PointSeries = OneBased<PointSample>;
@@ -69,8 +71,9 @@ class modKelvane {
     AnalogSeries GetAnalogSeriesWithEvents(std::string_view label) const;
 
     // Gait events. The open takes those of the EVENT group; a rule of another
-    // kind hands in its finished events here, and the frame tags follow them.
-    void SetEvents(TrialEvents finished);
+    // kind hands in its finished events here, with where they came from, and
+    // the frame tags follow them.
+    void SetEvents(TrialEvents finished, EventOrigin origin = {});
 
   private:
     // Without values the record holds its name, kind, group and next position only.

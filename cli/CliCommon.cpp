@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/EventOptions.h"
 #include "text/Version.h"
 
 namespace cli {
@@ -37,10 +38,9 @@ void PrintCommandHelp(const Command& c, std::FILE* stream) {
         sentence[0] = static_cast<char>(sentence[0] - 32);
     std::fprintf(stream, "Usage: kelvane-cli %.*s %.*s\n\n%s.\n\n", static_cast<int>(c.name.size()), c.name.data(),
                  static_cast<int>(c.usage.size()), c.usage.data(), sentence.c_str());
-    if (!c.details.empty()) {
-        Print(stream, c.details);
-        Print(stream, "\n");
-    }
+    if (!c.details.empty()) Print(stream, c.details);
+    if (UsesEvents(c.name)) Print(stream, kEventOptionsHelp);
+    if (!c.details.empty() || UsesEvents(c.name)) Print(stream, "\n");
     Print(stream, kExitStatuses);
 }
 
@@ -149,7 +149,8 @@ int Dispatch(Args args, Io& io) {
                 PrintCommandHelp(c, io.out);
                 return kExitOk;
             }
-        const int status = c.run(rest, io);
+        std::vector<std::string> own(rest.begin(), rest.end());
+        const int status = TakeEventOptions(c.name, own, io) ? c.run(own, io) : kExitUsage;
         if (status == kExitUsage) PrintUsage(io.err);
         return status;
     }

@@ -77,11 +77,13 @@ int Csv(Args args, Io& io) {
         BatchOptions options;
         if (!ParseBatchArgs(args.subspan(1), {.label = table.needsLabel}, options)) return kExitUsage;
         if (table.needsLabel == options.label.empty()) return kExitUsage;
-        std::fwrite(table.header.data(), 1, table.header.size(), io.out);
+        const bool sources = table.name == "events" && io.events.Method != c3d::EventMethod::EventGroup;
+        const std::string_view header = sources ? app::kCsvEventsSourceHeader : std::string_view(table.header);
+        std::fwrite(header.data(), 1, header.size(), io.out);
         return RunBatch(options, BatchOutput::Reports, io,
                         [&](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService&) {
                             c3d::modKelvane trial;
-                            if (auto failed = OpenForBatch(trial, path)) return *failed;
+                            if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
                             return AfterReading(trial, table.rows(path, trial, options.label, out));
                         });
     }

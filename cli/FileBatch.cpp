@@ -71,9 +71,13 @@ bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
     return !options.inputs.empty();
 }
 
-std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path) {
+std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path,
+                                        const c3d::EventChoice& events) {
     const c3d::OpenResult code = trial.OpenC3dFile(path);
-    if (code == c3d::kOpenOk) return std::nullopt;
+    if (code == c3d::kOpenOk) {
+        c3d::ApplyEventChoice(trial, events);
+        return std::nullopt;
+    }
     return FileOutcome{OpenExitStatus(code), c3d::OpenResultMessage(code)};
 }
 

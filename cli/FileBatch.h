@@ -61,8 +61,10 @@ enum class BatchOutput { Reports, GcdFiles };
 // order.
 int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job);
 
-// The file's open failure as an outcome, or nothing when it opened.
-std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path);
+// The file's open failure as an outcome, or nothing when it opened and took
+// the events of the chosen rule.
+std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path,
+                                        const c3d::EventChoice& events);
 // The job's outcome once it has read the trial: kExitFileChanged with the
 // message when the file changed meanwhile (what the job wrote cannot be taken
 // back), else the given one.

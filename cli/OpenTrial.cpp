@@ -16,6 +16,7 @@ int OpenExitStatus(c3d::OpenResult result) {
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
     const c3d::OpenResult code = trial.OpenC3dFile(path);
     if (code != c3d::kOpenOk) ReportFileError(path, c3d::OpenResultMessage(code), io);
+    if (code == c3d::kOpenOk) c3d::ApplyEventChoice(trial, io.events);
     return OpenExitStatus(code);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/reports/ReportCatalogue.h"
+#include "cli/EventOptions.h"
 #include "cli/FileBatch.h"
 
 namespace cli {
@@ -65,9 +66,11 @@ int Refuse(const c3d::modKelvane& trial, std::string_view refusal, Io& io) {
 // FILE INPUTS... [--events]
 int RunOnOneTrial(const app::ReportEntry& report, Args args, Io& io) {
     const std::size_t count = report.inputs.size();
-    const bool tagged = report.tagsEvents && args.size() == count + 2 && args.back() == kEventsFlag;
+    const bool flagged = report.tagsEvents && args.size() == count + 2 && args.back() == kEventsFlag;
+    // A chosen rule's events are there to be tagged.
+    const bool tagged = flagged || (report.tagsEvents && io.eventsChosen);
     return RunFileReport(
-        args.first(tagged ? count + 1 : args.size()), count, io,
+        args.first(flagged ? count + 1 : args.size()), count, io,
         [&report, tagged](const c3d::modKelvane& trial, Args rest, text::ReportSink& out, Io& streams) {
             const app::ReportInputs inputs = InputsFrom(report, rest, tagged);
             if (const std::string refusal = report.refusal(trial, inputs); !refusal.empty())
@@ -89,9 +92,9 @@ int RunOnManyTrials(const app::ReportEntry& report, Args args, Io& io) {
     options.inputs.resize(options.inputs.size() - count);
     const app::ReportInputs inputs = InputsFrom(report, values, false);
     return RunBatch(options, BatchOutput::Reports, io,
-                    [&report, &inputs](const std::string& path, text::ReportSink& out, auto&) {
+                    [&report, &inputs, &io](const std::string& path, text::ReportSink& out, auto&) {
                         c3d::modKelvane trial;
-                        if (auto failed = OpenForBatch(trial, path)) return *failed;
+                        if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
                         if (std::string refusal = report.refusal(trial, inputs); !refusal.empty())
                             return FileOutcome{kExitLookupFailed, std::move(refusal)};
                         report.write(trial, inputs, out);
@@ -104,6 +107,7 @@ int RunOnManyTrials(const app::ReportEntry& report, Args args, Io& io) {
 template <std::size_t I>
 int RunReport(Args args, Io& io) {
     const app::ReportEntry& report = app::ReportCatalogue()[I];
+    if (IsEventsTableRequest(report.name, args)) return RunEventsTable(args, io);
     return report.readsStrides ? RunOnManyTrials(report, args, io) : RunOnOneTrial(report, args, io);
 }
 

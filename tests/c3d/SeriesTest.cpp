@@ -7,6 +7,7 @@
 
 #include "c3d/modKelvane.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SharedData.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -236,8 +237,9 @@ TEST(Series, TaggedSeriesShowTheLaterOfTwoEventsOnOneFrame) {
 }
 
 TEST(Series, OneTrialInFourEncodingsReadsAlike) {
+    KELVANE_NEEDS_SHARED_DATA();
     // c3d.org sample 1: the same trial written by Intel and DEC, as integers and as reals.
-    const std::string folder = KELVANE_SHARED_DATA;
+    const std::string folder = testsupport::SharedDataFolder();
     c3d::modKelvane pi, vi, pr, vr;
     ASSERT_EQ(pi.OpenC3dFile(folder + "/c3dorg01_Eb015pi.c3d"), c3d::kOpenOk);
     ASSERT_EQ(vi.OpenC3dFile(folder + "/c3dorg01_Eb015vi.c3d"), c3d::kOpenOk);
@@ -260,6 +262,7 @@ TEST(Series, OneTrialInFourEncodingsReadsAlike) {
 }
 
 TEST(Series, EveryPublicFileGivesFullSeries) {
+    KELVANE_NEEDS_SHARED_DATA();
     for (const auto& path : testsupport::SharedDataFiles()) {
         c3d::modKelvane trial;
         if (trial.OpenC3dFile(path) != c3d::kOpenOk) continue;

@@ -6,6 +6,7 @@
 #include "app/reports/GaitReports.h"
 #include "tests/cli/CliRun.h"
 #include "tests/gait/GaitFixtures.h"
+#include "tests/support/SharedData.h"
 
 namespace {
 
@@ -172,6 +173,7 @@ TEST(CliGait, GcdOnTheBundledSampleWritesOneFilePerValidStride) {
 }
 
 TEST(CliGait, EveryPublicFileGivesItsResultsOrRefusal) {
+    KELVANE_NEEDS_SHARED_DATA();
     for (const auto& shared : testsupport::SharedDataFiles()) {
         testsupport::TempDir dir;
         const std::string path =

@@ -8,6 +8,7 @@
 #include "plot/RecordingCanvas.h"
 #include "tests/cli/CliRun.h"
 #include "tests/plot/PlotFixtures.h"
+#include "tests/support/SharedData.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ TEST(PlotCommands, MissingLabelOrStridesExitsThreeWithoutAFile) {
 // The first point label over time and per stride, and the report, of every
 // trial with strides.
 TEST(PlotCommands, EveryTrialWithStridesDraws) {
+    KELVANE_NEEDS_SHARED_DATA();
     std::vector<std::string> files = testsupport::SharedDataFiles();
     files.push_back(KELVANE_SAMPLES "/walk_sample.c3d");
     int drawn = 0;
