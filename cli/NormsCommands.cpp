@@ -22,7 +22,7 @@ bool IsGcdFile(const std::string& path) {
 }
 
 // The counted strides' curves of a C3D trial or the one stride of a GCD file.
-FileOutcome ReadStrideCurves(const std::string& path, clinic::TrialCurves& curves) {
+FileOutcome ReadStrideCurves(const std::string& path, const c3d::EventChoice& events, clinic::TrialCurves& curves) {
     if (IsGcdFile(path)) {
         platform::FileView view;
         if (!view.Open(path)) return {kExitLookupFailed, "cannot be read"};
@@ -32,7 +32,7 @@ FileOutcome ReadStrideCurves(const std::string& path, clinic::TrialCurves& curve
         return {};
     }
     c3d::modKelvane trial;
-    if (auto failed = OpenForBatch(trial, path)) return *failed;
+    if (auto failed = OpenForBatch(trial, path, events)) return *failed;
     if (std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty())
         return {kExitLookupFailed, std::move(refusal)};
     gait::TrialSplines splines(trial);
@@ -64,7 +64,7 @@ int Norms(Args args, Io& io) {
     const int status = RunBatch(options, BatchOutput::Reports, io,
                                 [&](const std::string& path, text::ReportSink&, dialogs::MessageBoxService&) {
                                     clinic::TrialCurves curves;
-                                    FileOutcome outcome = ReadStrideCurves(path, curves);
+                                    FileOutcome outcome = ReadStrideCurves(path, io.events, curves);
                                     if (outcome.status != kExitOk) return outcome;
                                     const std::lock_guard lock(mutex);
                                     read[path] = std::move(curves);
@@ -118,9 +118,10 @@ struct ScoredFile {
     int RightStrides = 0;
 };
 
-FileOutcome ScoreFile(const std::string& path, const clinic::NormalData& norms, ScoredFile& scored) {
+FileOutcome ScoreFile(const std::string& path, const c3d::EventChoice& events, const clinic::NormalData& norms,
+                      ScoredFile& scored) {
     clinic::TrialCurves curves;
-    FileOutcome outcome = ReadStrideCurves(path, curves);
+    FileOutcome outcome = ReadStrideCurves(path, events, curves);
     if (outcome.status != kExitOk) return outcome;
     scored.Profile = clinic::ScoreProfile(clinic::SideMeanCurves(curves.Curves, c3d::SideCode::Left),
                                           clinic::SideMeanCurves(curves.Curves, c3d::SideCode::Right), norms);
@@ -143,7 +144,7 @@ int RunScores(Args args, Io& io, std::string_view header, ScoreWriter write) {
     return RunBatch(options, BatchOutput::Reports, io,
                     [&](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService&) {
                         ScoredFile scored;
-                        FileOutcome outcome = ScoreFile(path, *norms, scored);
+                        FileOutcome outcome = ScoreFile(path, io.events, *norms, scored);
                         if (outcome.status == kExitOk) write(path, scored, out);
                         return outcome;
                     });
