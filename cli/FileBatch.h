@@ -22,6 +22,7 @@ struct BatchOptions {
     std::string norms;                // --norms NORMS.csv, where the command takes it
     std::string output;               // -o FILE, where the command takes it
     bool gcdFiles = false;            // a folder gives its GCD files too
+    std::string problem;              // what a usage error was
 };
 
 // Which of the command's own options the parse accepts.
@@ -38,7 +39,8 @@ extern const std::string_view kBatchOptionsHelp;
 // own lines, then the options'.
 std::string BatchDetails(std::string_view own);
 
-// False at a usage error: an unknown option, a bad value, no input.
+// False at a usage error (an unknown option, a bad value, no input), with
+// options.problem saying which.
 bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options);
 
 struct FileOutcome {

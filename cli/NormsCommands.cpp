@@ -58,7 +58,8 @@ bool WriteWhole(const std::string& path, const std::string& bytes, Io& io) {
 int Norms(Args args, Io& io) {
     BatchOptions options;
     options.gcdFiles = true;
-    if (!ParseBatchArgs(args, {.output = true}, options) || options.output.empty()) return kExitUsage;
+    if (!ParseBatchArgs(args, {.output = true}, options)) return UsageError(io, options.problem);
+    if (options.output.empty()) return UsageError(io, "norms needs -o NORMS.csv");
     std::mutex mutex;
     std::map<std::string, clinic::TrialCurves> read;  // by file: the same order whatever -j
     const int status = RunBatch(options, BatchOutput::Reports, io,
@@ -137,7 +138,8 @@ using ScoreWriter = void (*)(const std::string& path, const ScoredFile& scored, 
 // header once the norms are read.
 int RunScores(Args args, Io& io, std::string_view header, ScoreWriter write) {
     BatchOptions options;
-    if (!ParseBatchArgs(args, {.norms = true}, options) || options.norms.empty()) return kExitUsage;
+    if (!ParseBatchArgs(args, {.norms = true}, options)) return UsageError(io, options.problem);
+    if (options.norms.empty()) return UsageError(io, "needs --norms NORMS.csv");
     const std::optional<clinic::NormalData> norms = ReadNorms(options.norms, io);
     if (!norms) return kExitLookupFailed;
     std::fwrite(header.data(), 1, header.size(), io.out);

@@ -279,4 +279,58 @@ TEST(Series, EveryPublicFileGivesFullSeries) {
     }
 }
 
+// Every point of every frame in one pass is what the series of each point give.
+void ExpectAllPointsAsSeries(const c3d::modKelvane& trial, const std::string& what) {
+    const c3d::C3dHeader& h = trial.Header();
+    std::vector<float> all(static_cast<std::size_t>(trial.AllPointCoordinateCount()));
+    ASSERT_EQ(all.size(), std::size_t(h.PointFrameCount) * std::size_t(h.PointLabelCount) * 3) << what;
+    trial.ReadAllPointCoordinates(all);
+    for (int p = 1; p <= h.PointLabelCount; ++p) {
+        const c3d::PointSeries series = trial.GetPointSeries(p);
+        for (int k = 1; k <= h.PointFrameCount; ++k) {
+            const std::size_t at = (std::size_t(k - 1) * std::size_t(h.PointLabelCount) + std::size_t(p - 1)) * 3;
+            const c3d::PointSample& s = series(k);
+            ASSERT_EQ(std::vector<float>(all.begin() + long(at), all.begin() + long(at) + 3),
+                      (std::vector<float>{s.X, s.Y, s.Z}))
+                << what << " point " << p << " frame " << k;
+        }
+    }
+}
+
+TEST(Series, AllPointsInOnePassAreEachPointsSeries) {
+    for (const auto processor : {c3dwriter::Processor::Intel, c3dwriter::Processor::Dec}) {
+        for (const float scale : {-0.1f, 0.1f}) {
+            C3dWriter w = testsupport::SmallTrial(processor);
+            w.scale = scale;
+            w.RemoveParameter("POINT", "SCALE");
+            w.AddReals("POINT", "SCALE", {scale});
+            Opened o(w);
+            ASSERT_EQ(o.code, c3d::kOpenOk);
+            ExpectAllPointsAsSeries(o.trial, "scale " + std::to_string(scale));
+        }
+    }
+    c3dwriter::Layout layout;
+    std::vector<uint8_t> bytes = testsupport::SmallTrial().Build(&layout);
+    bytes.resize(layout.dataOffset + 4 * 48 + 16 + 4);
+    Opened early(bytes);
+    ASSERT_EQ(early.code, c3d::kOpenOk);
+    ExpectAllPointsAsSeries(early.trial, "a data section that ends early");
+    for (const auto& path : testsupport::SharedDataFiles()) {
+        c3d::modKelvane trial;
+        if (trial.OpenC3dFile(path) == c3d::kOpenOk) ExpectAllPointsAsSeries(trial, path);
+    }
+}
+
+TEST(Series, AHeaderThatPromisesMorePointsThanTheFileHoldsGivesNoCoordinates) {
+    C3dWriter w = testsupport::SmallTrial();
+    std::vector<uint8_t> bytes = w.Build();
+    // 32767 frames of 3 points: more values than the file has bytes.
+    testsupport::PatchWord(bytes, c3d::HeaderPosition::LastPointFrameNumber, 32767);
+    Opened o(bytes);
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    ASSERT_EQ(o.trial.Header().PointFrameCount, 32767);
+    EXPECT_EQ(o.trial.AllPointCoordinateCount(), 0);
+    EXPECT_EQ(o.trial.GetPointSeries(1).Count(), 32767);
+}
+
 }  // namespace

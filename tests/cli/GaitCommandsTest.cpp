@@ -79,7 +79,7 @@ TEST(CliGait, RefusalsAndUsage) {
         EXPECT_EQ(r.status, k.status) << k.args[0];
         EXPECT_EQ(r.out, k.out) << k.args[0];
         if (k.status == 2) {
-            EXPECT_NE(r.err.find("gcd [--yes-to-all] [OPTIONS] FILE|FOLDER..."), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("\nUsage: kelvane-cli " + k.args[0] + " "), std::string::npos) << r.err;
         } else {
             EXPECT_EQ(r.err, k.err);
         }
