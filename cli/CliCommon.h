@@ -55,6 +55,8 @@ std::span<const Command> AllCommands();
 std::span<const Command> ReportCommands();
 std::span<const Command> GaitCommands();
 std::span<const Command> CsvCommands();
+// The lab's normal data and the Gait Profile Score.
+std::span<const Command> NormsCommands();
 // Empty in a build without Qt.
 std::span<const Command> PlotCommands();
 
