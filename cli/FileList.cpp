@@ -18,12 +18,16 @@ std::optional<std::size_t> ParseCount(std::string_view text) {
 
 }  // namespace
 
-std::vector<ListedFile> ExpandInputs(const std::vector<std::string>& inputs) {
+std::vector<ListedFile> ExpandInputs(const std::vector<std::string>& inputs, bool gcdFiles) {
     std::vector<ListedFile> files;
+    const auto add = [&files](std::vector<platform::FoundEntry> found) {
+        for (platform::FoundEntry& f : found)
+            files.push_back({std::move(f.path), std::move(f.below), std::move(f.listingError)});
+    };
     for (const std::string& input : inputs) {
         if (platform::EntryAt(input, true) == platform::Entry::Folder) {
-            for (platform::FoundEntry& found : platform::FilesUnder(input, ".c3d"))
-                files.push_back({std::move(found.path), std::move(found.below), std::move(found.listingError)});
+            add(platform::FilesUnder(input, ".c3d"));
+            if (gcdFiles) add(platform::FilesUnder(input, ".gcd"));
         } else {
             files.push_back({input, platform::Utf8Text(platform::Utf8Path(input).generic_u8string()), ""});
         }

@@ -26,8 +26,9 @@ struct ListedFile {
 // letter case, in name order (component by component); symbolic links to
 // folders inside it are not followed, links to files are kept. A folder that
 // cannot be listed, or whose listing breaks off, is an entry of its own in
-// that order. The inputs keep their own order.
-std::vector<ListedFile> ExpandInputs(const std::vector<std::string>& inputs);
+// that order. The inputs keep their own order. With gcdFiles, a folder's
+// ".gcd" files follow its C3D files, in name order too.
+std::vector<ListedFile> ExpandInputs(const std::vector<std::string>& inputs, bool gcdFiles = false);
 
 // Task K of N takes every file whose shard number, ShardHash(shardKey) mod N,
 // is K mod N, so that tasks numbered 0..N-1 or 1..N each take their share
