@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::array<c3d::SideCode, 2> kSides = {c3d::SideCode::Left, c3d::SideCode::Right};
 
+// A picture of found events says so beside its title: they are proposals.
+void AddFoundEventsNote(const c3d::modKelvane& trial, std::string& title) {
+    const std::string& note = trial.Trial().Origin.Note;
+    if (!note.empty()) title += " (" + note + ")";
+}
+
 }  // namespace
 
 TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view label) {
@@ -50,6 +56,7 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
         return model;
     }
     for (const c3d::GaitEvent& e : trial.Trial().Events.StrideEvents) model.Events.push_back({e.Side, e.Type, e.Time});
+    AddFoundEventsNote(trial, model.Title);
     return model;
 }
 
@@ -86,6 +93,7 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
         curves.FootOffPct = clinic::MeanOf(footOffs);
         model.Sides.push_back(std::move(curves));
     }
+    AddFoundEventsNote(trial, model.Title);
     return model;
 }
 
@@ -108,6 +116,7 @@ ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
         if (!page.Rows.empty() || report.Pages.empty()) report.Pages.push_back(std::move(page));
     }
     report.Measures = clinic::ReportMeasureMeans(calcs);
+    AddFoundEventsNote(trial, report.FileName);
     return report;
 }
 
