@@ -2,9 +2,11 @@
 // The open C3D file and everything known about it. One instance holds one
 // file's trial state; only OpenC3dFile writes it, everything else reads it.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "c3d/C3dRecords.h"
 #include "c3d/events/EventOrigin.h"
@@ -66,6 +68,13 @@ class modKelvane {
     PointSeries GetPointSeries(int pointIndex) const;
     PointSeries GetPointSeriesByLabel(std::string_view label) const;
     PointSeries GetPointSeriesWithEvents(std::string_view label) const;
+    // X, Y and Z of every point in every frame, each as GetPointSeries gives
+    // it: PointFrameCount x PointLabelCount x 3 values, or 0 when the file
+    // could not hold that many.
+    int64_t AllPointCoordinateCount() const;
+    // Those values in one pass over the data section, frame after frame,
+    // point after point, into coordinates (AllPointCoordinateCount() of them).
+    void ReadAllPointCoordinates(std::span<float> coordinates) const;
     AnalogSeries GetAnalogSeries(int channelIndex) const;
     AnalogSeries GetAnalogSeriesByLabel(std::string_view label) const;
     AnalogSeries GetAnalogSeriesWithEvents(std::string_view label) const;

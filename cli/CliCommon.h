@@ -33,6 +33,7 @@ struct Io {
     bool askOnIn = false;         // in is a terminal a person answers on
     bool progressOnErr = false;   // err is a terminal that shows a progress line
     char decimalSeparator = '.';  // of the reports' numbers: the user's locale's
+    std::string usageProblem;     // what was wrong with the arguments, for the usage error's line
     // The rule that gives each opened trial its events (--events, --markers).
     c3d::EventChoice events;
     bool eventsChosen = false;  // --events named a rule
@@ -71,6 +72,10 @@ int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io);
 // with the message on stderr: kExitFileChanged.
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,
                   const std::function<int(const c3d::modKelvane&, Args, text::ReportSink&, Io&)>& report);
+
+// Records what is wrong with the arguments and returns kExitUsage: the
+// command's usage error then names it in one line before the command's usage.
+int UsageError(Io& io, std::string problem);
 
 int Dispatch(Args args, Io& io);
 void PrintUsage(std::FILE* stream);

@@ -39,9 +39,11 @@ bool TakeEventOptions(std::string_view command, std::vector<std::string>& args, 
             io.events.Method = *c3d::EventMethodNamed(args[++i]);
             io.eventsChosen = true;
         } else if (args[i] == "--markers") {
-            if (!hasValue) return false;
+            if (!hasValue) return UsageError(io, "--markers needs a value") == kExitOk;
             const auto markers = c3d::MarkerListNamed(args[++i]);
-            if (!markers) return false;
+            if (!markers)
+                return UsageError(io, "--markers takes LHEEL,RHEEL,LTOE,RTOE[,PELVIS...], not '" + args[i] + "'") ==
+                       kExitOk;
             io.events.Markers = *markers;
         } else {
             rest.push_back(args[i]);

@@ -13,7 +13,7 @@ namespace {
 // the question ends the run.
 int Gcd(Args args, Io& io) {
     BatchOptions options;
-    if (!ParseBatchArgs(args, {.yesToAll = true}, options)) return kExitUsage;
+    if (!ParseBatchArgs(args, {.yesToAll = true}, options)) return UsageError(io, options.problem);
     return RunBatch(options, BatchOutput::GcdFiles, io,
                     [&options, &io](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService& boxes) {
                         c3d::modKelvane trial;

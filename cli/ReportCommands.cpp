@@ -63,9 +63,19 @@ int Refuse(const c3d::modKelvane& trial, std::string_view refusal, Io& io) {
     return kExitLookupFailed;
 }
 
+// The names of the report's inputs from the given-th on.
+std::string MissingNames(const app::ReportEntry& report, std::size_t given) {
+    std::string names;
+    for (std::size_t i = given; i < report.inputs.size(); ++i)
+        names += (names.empty() ? "" : " ") + std::string(ArgumentFor(report.inputs[i]).name);
+    return names;
+}
+
 // FILE INPUTS... [--events]
 int RunOnOneTrial(const app::ReportEntry& report, Args args, Io& io) {
     const std::size_t count = report.inputs.size();
+    if (args.empty()) return UsageError(io, "missing FILE");
+    if (args.size() < count + 1) return UsageError(io, "missing " + MissingNames(report, args.size() - 1));
     const bool flagged = report.tagsEvents && args.size() == count + 2 && args.back() == kEventsFlag;
     // A chosen rule's events are there to be tagged.
     const bool tagged = flagged || (report.tagsEvents && io.eventsChosen);
@@ -86,7 +96,8 @@ int RunOnOneTrial(const app::ReportEntry& report, Args args, Io& io) {
 int RunOnManyTrials(const app::ReportEntry& report, Args args, Io& io) {
     BatchOptions options;
     const std::size_t count = report.inputs.size();
-    if (!ParseBatchArgs(args, {}, options) || options.inputs.size() < count + 1) return kExitUsage;
+    if (!ParseBatchArgs(args, {}, options)) return UsageError(io, options.problem);
+    if (options.inputs.size() < count + 1) return UsageError(io, "missing " + MissingNames(report, 0));
     const std::vector<std::string> values(options.inputs.end() - static_cast<std::ptrdiff_t>(count),
                                           options.inputs.end());
     options.inputs.resize(options.inputs.size() - count);

@@ -10,6 +10,7 @@
 #include "c3d/events/WriterConventions.h"
 #include "c3d/modKelvane.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SharedData.h"
 
 namespace {
 
@@ -210,6 +211,7 @@ TEST(WriterConventions, RecordsNoRuleReadsAreListed) {
 }
 
 TEST(WriterConventions, PublicTrialsKeepTheirStridesAndTheHeaderEventTrialGainsTwo) {
+    KELVANE_NEEDS_SHARED_DATA();
     for (const auto& path : testsupport::SharedDataFiles()) {
         c3d::modKelvane trial;
         if (trial.OpenC3dFile(path) != c3d::kOpenOk) continue;

@@ -7,6 +7,7 @@
 
 #include "tests/cli/CliRun.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SharedData.h"
 #include "tools/sample/WalkingTrial.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using testsupport::RunCli;
 
 TEST(CliEvents, NamingTheDefaultRuleChangesNoByte) {
+    KELVANE_NEEDS_SHARED_DATA();
     for (const std::string& path : testsupport::SharedDataFiles()) {
         const std::vector<std::vector<std::string>> commands = {
             {"events", path}, {"measures", path}, {"csv", "events", path}, {"csv", "measures", path}};
@@ -29,6 +31,7 @@ TEST(CliEvents, NamingTheDefaultRuleChangesNoByte) {
 }
 
 TEST(CliEvents, TheHeaderEventTrialGainsItsStridesUnderAny) {
+    KELVANE_NEEDS_SHARED_DATA();
     std::string path;
     for (const std::string& p : testsupport::SharedDataFiles())
         if (p.ends_with("c3dorg18_bad_parameter_section.c3d")) path = p;
