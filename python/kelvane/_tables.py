@@ -16,13 +16,12 @@ PathsOrFolders = Union[str, os.PathLike, Iterable[Union[str, os.PathLike]]]
 # Whole-number columns; "frame" is empty for an event outside the valid strides.
 _WHOLE = ("frame", "stride", "sample", "percent")
 # Text columns, for a table without rows.
-_TEXT = ("file", "side", "type")
+_TEXT = ("file", "side", "type", "source")
 # What the exit statuses of the csv command mean here.
 _USAGE = 2
 _LOOKUP_FAILED = 3
 _FILE_CHANGED = 1
 _OPEN_FAILED = 10
-_EVENT_RULES = ("spec",)
 
 
 def _inputs(paths_or_folders: PathsOrFolders) -> list[str]:
@@ -59,17 +58,18 @@ def _parse(table: bytes) -> pd.DataFrame:
 
 
 def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int], events: str):
-    if events not in _EVENT_RULES:
-        raise ValueError(f"events={events!r}: this build knows only {', '.join(map(repr, _EVENT_RULES))}")
     args = [table]
+    if events != "spec":
+        args += ["--events", events]
     if jobs is not None:
         args += ["-j", str(int(jobs))]
     if label is not None:
         args += ["--label", label]
     status, csv, refused = _kelvane.run_csv(args + inputs)
     if status == _USAGE:
-        raise ValueError(f"no table {table!r} that takes {'a label' if label is not None else 'no label'}: "
-                         "points, analog and normalized take one, measures and events none")
+        raise ValueError(f"no table {table!r} that takes {'a label' if label is not None else 'no label'}, or no "
+                         f"rule {events!r}: points, analog and normalized take a label, measures and events none; "
+                         "events is spec, any or found")
     return status, _parse(csv), refused.splitlines()
 
 
@@ -82,7 +82,10 @@ def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str
     ``kelvane-cli csv TABLE``, the first naming the file, and the numbers are
     float32, the same values the table holds. Folders stand for every C3D file
     under them. ``jobs`` files are read at once (default: one per processor
-    core); the table is the same for any number.
+    core); the table is the same for any number. ``events`` is the rule that
+    gives each trial its gait events, as ``--events`` of the command line:
+    ``"spec"`` (the EVENT group as the reports read it), ``"any"`` (the
+    conventions of common writers) or ``"found"`` (from force plates and markers).
 
     A file that is refused (it does not open, lacks the label or has no valid
     strides) adds no rows; ``frame.attrs["refused"]`` lists each as "file: reason".

@@ -9,7 +9,7 @@ import numpy as np
 import pandas as pd
 
 from . import _kelvane
-from ._tables import _EVENT_RULES, read_trial_table
+from ._tables import read_trial_table
 
 
 class Trial:
@@ -20,12 +20,10 @@ class Trial:
     """
 
     def __init__(self, path: str | os.PathLike, events: str = "spec"):
-        if events not in _EVENT_RULES:
-            raise ValueError(f"events={events!r}: this build knows only {', '.join(map(repr, _EVENT_RULES))}")
         self._path = os.path.abspath(os.fspath(path))
         self._events = events
         self._core = _kelvane.Trial()
-        self._core.open(os.fspath(path))
+        self._core.open(os.fspath(path), events)
         self._parameters: Optional[dict] = None
 
     def __enter__(self) -> "Trial":
@@ -155,7 +153,10 @@ class Trial:
 def open(path: str | os.PathLike, events: str = "spec") -> Trial:  # noqa: A001 - the name users expect
     """Opens a C3D file for reading; raises :class:`kelvane.OpenError` when it cannot.
 
-    ``events`` names the rule that finds the gait events; ``"spec"`` reads them
-    from the EVENT group as the command line does by default.
+    ``events`` names the rule that gives the trial its gait events, as
+    ``--events`` of the command line: ``"spec"`` reads the EVENT group as every
+    report does by default, ``"any"`` understands the conventions of other
+    writers and the header's events, ``"found"`` finds events from the force
+    plates or the markers. Strides, measures and curves follow the rule.
     """
     return Trial(path, events)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
+#include "cli/EventOptions.h"
 #include "cli/FileList.h"
 #include "python/src/CsvColumns.h"
 
@@ -36,8 +37,8 @@ std::string ReadBack(std::FILE* file) {
 
 // `kelvane-cli csv ARGS...` in this process: its exit status, the table's
 // bytes and the lines that name the files refused.
-py::tuple RunCsv(const std::vector<std::string>& args) {
-    int status = 0;
+py::tuple RunCsv(std::vector<std::string> args) {
+    int status = cli::kExitUsage;
     std::string table, refusals;
     {
         py::gil_scoped_release free;
@@ -46,7 +47,7 @@ py::tuple RunCsv(const std::vector<std::string>& args) {
         io.out = out.get();
         io.err = err.get();
         for (const cli::Command& command : cli::CsvCommands())
-            if (command.name == "csv") status = command.run(args, io);
+            if (command.name == "csv" && cli::TakeEventOptions(command.name, args, io)) status = command.run(args, io);
         table = ReadBack(out.get());
         refusals = ReadBack(err.get());
     }

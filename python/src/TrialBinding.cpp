@@ -11,6 +11,7 @@
 #include "app/reports/DataReports.h"
 #include "app/reports/GaitReports.h"
 #include "app/reports/ParamOutline.h"
+#include "c3d/events/EventChoice.h"
 #include "clinic/Analog.h"
 #include "gait/TrialSplines.h"
 #include "python/src/Errors.h"
@@ -272,12 +273,21 @@ void BindTrial(py::module_& module) {
         .def(py::init<>())
         .def(
             "open",
-            [](Trial& trial, const std::string& path) {
-                const c3d::OpenResult code =
-                    ReadTrial(trial, [&](c3d::modKelvane& core) { return core.OpenC3dFile(path); });
+            [](Trial& trial, const std::string& path, const std::string& events) {
+                const std::optional<c3d::EventMethod> method = c3d::EventMethodNamed(events);
+                if (!method) throw py::value_error("events: one of " + std::string(c3d::kEventMethodWords));
+                const c3d::OpenResult code = ReadTrial(trial, [&](c3d::modKelvane& core) {
+                    const c3d::OpenResult opened = core.OpenC3dFile(path);
+                    c3d::EventChoice choice;
+                    choice.Method = *method;
+                    if (opened == c3d::kOpenOk) c3d::ApplyEventChoice(core, choice);
+                    return opened;
+                });
                 if (code != c3d::kOpenOk) RaiseOpenError(code);
             },
-            py::arg("path"), "Opens the file; raises OpenError with the open code when it cannot.")
+            py::arg("path"), py::arg("events") = "spec",
+            "Opens the file and gives it the events of the rule (spec, any or found); raises OpenError with the "
+            "open code when it cannot.")
         .def(
             "close",
             [](Trial& trial) {

@@ -37,7 +37,7 @@ def labels_to_check(labels):
     return sorted({labels[0], labels[-1]}) if labels else []
 
 
-def check_points(trial, path):
+def check_points(trial, path, rule):
     everything = trial.points()
     assert everything.shape == (trial.frames, len(trial.point_labels), 3)
     for k, label in enumerate(trial.point_labels):
@@ -63,7 +63,7 @@ def in_units(trial, label, stored):
     return ((stored.astype(np.float64) - value("OFFSET", channel, 0.0)) * factor).astype(np.float32)
 
 
-def check_analog(trial, path):
+def check_analog(trial, path, rule):
     for label in labels_to_check(trial.analog_labels):
         status, _, rows, err = csv_rows("analog", path, "--label", label)
         if status == 3:
@@ -76,18 +76,20 @@ def check_analog(trial, path):
         assert_same_singles(trial.analog(label), in_units(trial, label, stored))
 
 
-def check_events(trial, path):
-    status, header, rows, _ = csv_rows("events", path)
+def check_events(trial, path, rule):
+    status, header, rows, _ = csv_rows("events", path, *rule)
     assert status == 0
     events = trial.events
     assert list(events.columns) == header[1:]
     assert events[["side", "type"]].values.tolist() == [r[1:3] for r in rows]
     assert_same_singles(events["time"].to_numpy(), singles(rows, 3, 4).ravel())
     assert [None if pd.isna(f) else int(f) for f in events["frame"]] == [int(r[4]) if r[4] else None for r in rows]
+    if "source" in header:
+        assert events["source"].tolist() == [r[5] for r in rows]
 
 
-def check_measures(trial, path):
-    status, header, rows, err = csv_rows("measures", path)
+def check_measures(trial, path, rule):
+    status, header, rows, err = csv_rows("measures", path, *rule)
     if status == 3:
         with pytest.raises(LookupError, match=err.split(": ", 1)[1].strip()):
             trial.measures()
@@ -101,9 +103,9 @@ def check_measures(trial, path):
     assert_same_singles(measures[header[3:]].to_numpy(), singles(rows, 3))
 
 
-def check_normalized(trial, path):
+def check_normalized(trial, path, rule):
     label = "LKneeAngles" if "LKneeAngles" in trial.point_labels else trial.point_labels[0]
-    status, header, rows, err = csv_rows("normalized", path, "--label", label)
+    status, header, rows, err = csv_rows("normalized", path, "--label", label, *rule)
     if status == 3:
         with pytest.raises(LookupError, match=err.split(": ", 1)[1].strip()):
             trial.normalized(label)
@@ -121,9 +123,14 @@ CHECKS = {"points": check_points, "analog": check_analog, "events": check_events
           "normalized": check_normalized}
 
 
-@pytest.mark.parametrize("table", TABLES)
+# The tables of the data under the EVENT group's rule; those that follow the strides under each rule.
+TABLES_AND_RULES = [(table, "spec") for table in TABLES] + [
+    (table, rule) for rule in ("any", "found") for table in ("events", "measures", "normalized")]
+
+
+@pytest.mark.parametrize("table, events", TABLES_AND_RULES)
 @pytest.mark.parametrize("path", shared_files())
-def test_public_file_gives_the_command_lines_table(path, table):
+def test_public_file_gives_the_command_lines_table(path, table, events):
     status, _, err = cli("csv", "events", path)
     if status >= 10:
         # A refused file: the same code and message as the command line's.
@@ -132,19 +139,20 @@ def test_public_file_gives_the_command_lines_table(path, table):
         assert refused.value.code == status - 10
         assert f"{path}: {refused.value}" == err.strip()
         return
-    with kelvane.open(path) as trial:
-        CHECKS[table](trial, path)
+    with kelvane.open(path, events=events) as trial:
+        CHECKS[table](trial, path, [] if events == "spec" else ["--events", events])
 
 
-@pytest.mark.parametrize("table, label", [("measures", None), ("events", None), ("normalized", "LKneeAngles")])
-def test_read_table_over_a_folder_is_the_command_lines_table_on_one_job_or_four(table, label):
+@pytest.mark.parametrize("table, label, events", [("measures", None, "spec"), ("events", None, "spec"),
+                                                   ("normalized", "LKneeAngles", "spec"), ("events", None, "any")])
+def test_read_table_over_a_folder_is_the_command_lines_table_on_one_job_or_four(table, label, events):
     if not SHARED_FILES:
         pytest.skip("no public C3D files (KELVANE_SHARED_DATA)")
-    with_label = ["--label", label] if label else []
-    status, out, err = cli("csv", table, SHARED, *with_label)
+    options = (["--label", label] if label else []) + (["--events", events] if events != "spec" else [])
+    status, out, err = cli("csv", table, SHARED, *options)
     expected = list(csv.reader(io.StringIO(out.decode())))
-    one = kelvane.read_table(table, SHARED, label=label, jobs=1)
-    four = kelvane.read_table(table, SHARED, label=label, jobs=4)
+    one = kelvane.read_table(table, SHARED, label=label, jobs=1, events=events)
+    four = kelvane.read_table(table, SHARED, label=label, jobs=4, events=events)
     pd.testing.assert_frame_equal(one, four)
     assert one.attrs["refused"] == four.attrs["refused"] == err.splitlines()
     assert list(one.columns) == expected[0]

@@ -92,13 +92,18 @@ def test_labels_match_in_any_case_and_missing_ones_raise_lookup_error(fixtures):
 
 def test_open_refusals_carry_the_code_and_the_programs_message(fixtures, tmp_path):
     (tmp_path / "text.c3d").write_bytes(b"not a C3D file at all" * 40)
-    cases = [(tmp_path / "missing.c3d", 1), (tmp_path, 1), (tmp_path / "text.c3d", 2)]
-    for path, code in cases:
+    messages = {}
+    for path, code in [(tmp_path / "missing.c3d", 1), (tmp_path / "text.c3d", 2)]:
         status, _, err = cli("header", path)
         with pytest.raises(kelvane.OpenError) as refused:
             kelvane.open(path)
         assert (refused.value.code, status) == (code, 10 + code)
         assert f"{path}: {refused.value.message}" == err.strip()
+        messages[code] = refused.value.message
+    # A folder is no file to open (the command line says so before it tries).
+    with pytest.raises(kelvane.OpenError) as folder:
+        kelvane.open(tmp_path)
+    assert (folder.value.code, folder.value.message) == (1, messages[1])
 
 
 def test_a_closed_trial_reads_nothing(fixtures):
@@ -127,3 +132,10 @@ def test_a_file_shortened_while_open_raises_open_error_9(fixtures, tmp_path):
                 read()
             assert changed.value.code == 9
             assert str(changed.value) == "The file changed while it was being read."
+
+
+def test_an_unknown_event_rule_is_refused(fixtures):
+    for read in [lambda: kelvane.open(fixtures / "walk.c3d", events="guess"),
+                 lambda: kelvane.read_table("events", fixtures, events="guess")]:
+        with pytest.raises(ValueError, match="spec"):
+            read()
