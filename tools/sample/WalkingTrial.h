@@ -24,6 +24,19 @@ struct TrialOptions {
     int extraParameters = 0;
     // The first events of the walk that the EVENT group keeps (a dimension holds at most 255).
     int maxEvents = 255;
+    // A control subject (from 1; 0: none), as samples of a lab's healthy
+    // controls: each joint angle component is shifted over the whole cycle by
+    // the subject's own offset, drawn from a normal distribution of SD
+    // controlSpread degrees, the same on both sides, and the right side is
+    // reported in the left's sense (not mirrored).
+    int control = 0;
+    double controlSpread = 3.0;
+    // LKneeAngles not measured (residual -1, values 0) from 3.0 to 3.3 s, inside one left stride.
+    bool kneeGap = false;
+    // Kinetics as from one force plate that only the left foot strikes: the left moments and powers
+    // valid in the left foot's stances only, the right ones never; samples not valid are zeros with
+    // residual -1, as capture software stores them.
+    bool onePlate = false;
 };
 
 inline constexpr float kFrameRate = 100;
