@@ -12,7 +12,7 @@ namespace platform {
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // The text after the program's name exactly as the program was started with
-// it (blanks and quotes as typed, leading blanks dropped) where the system
+// it (blanks and quotes as typed, blanks around it dropped) where the system
 // keeps the command line whole (Windows); elsewhere the arguments joined by
 // single blanks, which is all that is left of it.
 std::string RawCommandLine(const std::vector<std::string>& arguments);

@@ -31,8 +31,10 @@ std::string RawCommandLine(const std::vector<std::string>&) {
     const bool quoted = !line.empty() && line.front() == L'"';
     const std::size_t end = quoted ? line.find(L'"', 1) : line.find_first_of(L" \t");
     line.remove_prefix(end == std::wstring_view::npos ? line.size() : end + (quoted ? 1 : 0));
+    // Blanks around the rest are dropped, as Windows drops them from a path.
     const std::size_t start = line.find_first_not_of(L" \t");
-    return win32::Utf8(start == std::wstring_view::npos ? std::wstring_view() : line.substr(start));
+    if (start == std::wstring_view::npos) return "";
+    return win32::Utf8(line.substr(start, line.find_last_not_of(L" \t") + 1 - start));
 }
 
 void UseBinaryStandardStreams() {
