@@ -1,16 +1,14 @@
 // How long the pictures take: a 300,000-sample channel over time into a
-// 1600x900 image, and the gait report of a 60 s treadmill trial (its
-// curves and measures gathered, then its first page drawn).
+// 1600x900 PNG, SVG and PDF, and the gait report of a 60 s treadmill trial
+// (its curves and measures gathered, then its pages drawn and encoded).
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-#include "plot/Painters.h"
+#include "plot/PictureFile.h"
 
 namespace {
 
@@ -28,6 +26,15 @@ double MedianMs(Run run) {
     return times[kRounds / 2];
 }
 
+const char* const kNames[] = {"PNG", "SVG", "PDF"};
+
+std::string Render(plot::PictureFormat format, const plot::PlotContent& content, plot::PixelSize size) {
+    const plot::PictureLayout layout = plot::LayoutFor(content, size);
+    return plot::RenderPicture(format, layout, [&](plot::Canvas& canvas, int page) {
+        plot::PaintPlot(canvas, {0, 0, layout.Logical.Width, layout.Logical.Height}, content, std::nullopt, page);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,12 +45,13 @@ int main(int argc, char** argv) {
     channel.Panels.push_back({"EMG", 0.0, 1.0 / 2000, {}});
     for (int i = 0; i < 300000; ++i)
         channel.Panels[0].Values.push_back(static_cast<float>(std::sin(i * 0.01) + (i % 7) * 0.1));
-    QImage image(1600, 900, QImage::Format_RGB32);
-    const double series = MedianMs([&] {
-        QPainter painter(&image);
-        plot::PaintTimeSeries(painter, QRectF(0, 0, 1600, 900), channel);
-    });
-    std::printf("time series, 300,000 samples to 1600x900:  %7.1f ms\n", series);
+    const plot::PlotContent series = channel;
+    for (plot::PictureFormat format : {plot::PictureFormat::Png, plot::PictureFormat::Svg, plot::PictureFormat::Pdf}) {
+        std::size_t bytes = 0;
+        const double ms = MedianMs([&] { bytes = Render(format, series, {1600, 900}).size(); });
+        std::printf("time series, 300,000 samples to 1600x900 %s: %7.1f ms (%zu bytes)\n",
+                    kNames[static_cast<int>(format)], ms, bytes);
+    }
 
     const char* path = KELVANE_SHARED_DATA "/ezc3d_synth_treadmill60s.c3d";
     c3d::modKelvane trial;
@@ -57,12 +65,13 @@ int main(int argc, char** argv) {
         gait::clsGcdCalcs calcs(splines);
         report = plot::BuildReport(calcs, path);
     });
-    QImage page(plot::kReportPage.toSize(), QImage::Format_RGB32);
-    const double draw = MedianMs([&] {
-        QPainter painter(&page);
-        plot::PaintReportPage(painter, report, 0);
-    });
-    std::printf("report of %d strides: curves and measures %7.1f ms, first page drawn %7.1f ms, together %7.1f ms\n",
-                trial.Trial().Events.ValidStrideCount, gather, draw, gather + draw);
+    const plot::PlotContent content = report;
+    for (plot::PictureFormat format : {plot::PictureFormat::Png, plot::PictureFormat::Pdf}) {
+        const double draw = MedianMs([&] { Render(format, content, {0, 0}); });
+        std::printf(
+            "report of %d strides, %d pages to %s: curves and measures %7.1f ms, drawn %7.1f ms, together %7.1f ms\n",
+            trial.Trial().Events.ValidStrideCount, plot::PageCount(content), kNames[static_cast<int>(format)], gather,
+            draw, gather + draw);
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/reports/DataReports.h"
 #include "app/reports/GaitReports.h"
 #include "cli/FileBatch.h"
+#include "cli/NormsCommands.h"
 #include "gait/TrialSplines.h"
 
 namespace cli {
@@ -69,27 +70,35 @@ const CsvTable kTables[] = {
 };
 
 int Csv(Args args, Io& io) {
-    if (args.empty()) return kExitUsage;
+    if (args.empty()) return UsageError(io, "missing TABLE");
+    if (args[0] == "gps") return CsvGps(args.subspan(1), io);
     for (const CsvTable& table : kTables) {
         if (table.name != args[0]) continue;
         BatchOptions options;
-        if (!ParseBatchArgs(args.subspan(1), {.label = table.needsLabel}, options)) return kExitUsage;
-        if (table.needsLabel == options.label.empty()) return kExitUsage;
-        std::fwrite(table.header.data(), 1, table.header.size(), io.out);
+        if (!ParseBatchArgs(args.subspan(1), {.label = table.needsLabel}, options))
+            return UsageError(io, options.problem);
+        if (table.needsLabel && options.label.empty())
+            return UsageError(io, "csv " + std::string(table.name) + " needs --label L");
+        const bool sources = table.name == "events" && io.events.Method != c3d::EventMethod::EventGroup;
+        const std::string_view header = sources ? app::kCsvEventsSourceHeader : std::string_view(table.header);
+        std::fwrite(header.data(), 1, header.size(), io.out);
         return RunBatch(options, BatchOutput::Reports, io,
                         [&](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService&) {
                             c3d::modKelvane trial;
-                            if (auto failed = OpenForBatch(trial, path)) return *failed;
+                            if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
                             return AfterReading(trial, table.rows(path, trial, options.label, out));
                         });
     }
-    return kExitUsage;
+    std::string names;
+    for (const CsvTable& table : kTables) names += (names.empty() ? "" : ", ") + std::string(table.name);
+    return UsageError(io, "no table '" + args[0] + "' (" + names + ", gps)");
 }
 
 const std::string kCsvDetails =
     "  TABLE         points (file, frame, time, x, y, z), analog (file, frame, sample, time, value),\n"
     "                measures (file, side, stride, then each measure with its unit, e.g. Speed [mm/s]),\n"
-    "                normalized (file, side, stride, percent, x, y, z), events (file, side, type, time, frame)\n"
+    "                normalized (file, side, stride, percent, x, y, z), events (file, side, type, time, frame),\n" +
+    std::string(kCsvGpsHelp) +
     "  FILE|FOLDER   a C3D file, or a folder: every .c3d file under it (any letter case, at any depth,\n"
     "                in name order; links to folders are not followed)\n"
     "  --label L     the point label (points, normalized) or analog label (analog), in any letter case\n" +
@@ -100,8 +109,8 @@ const std::string kCsvDetails =
     "label, no valid strides) adds no rows and is named at the end.\n";
 
 const Command kCommands[] = {
-    {"csv", "TABLE [OPTIONS] FILE|FOLDER... [--label L]",
-     "one CSV table of points, analog, measures, normalized or events", kCsvDetails, Csv},
+    {"csv", "TABLE [OPTIONS] FILE|FOLDER... [--label L] [--norms F]",
+     "one CSV table of points, analog, measures, normalized, events or gps", kCsvDetails, Csv},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The picture commands as kelvane-cli lists and runs them: their help is
-// here, their work in the module that PlotModule.h names, loaded from beside
-// the program file or else from the installed program's private folder.
+// here, their work in PlotModule.h's functions; on Linux in the module that
+// it names, loaded from beside the program file or else from the installed
+// program's private folder.
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace cli {
 
 namespace {
 
+#ifdef KELVANE_PLOT_MODULE
 using PictureCommand = decltype(&KelvanePlot);
 
 int RunInModule(const char* function, Args args, Io& io) {
@@ -31,6 +33,10 @@ int RunInModule(const char* function, Args args, Io& io) {
 
 int Plot(Args args, Io& io) { return RunInModule("KelvanePlot", args, io); }
 int Report(Args args, Io& io) { return RunInModule("KelvaneReport", args, io); }
+#else
+int Plot(Args args, Io& io) { return PlotPicture(args, io); }
+int Report(Args args, Io& io) { return ReportPicture(args, io); }
+#endif
 
 const Command kCommands[] = {
     {"plot", "FILE LABEL [--normalized] -o OUT [--size WxH]",

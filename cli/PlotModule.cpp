@@ -1,6 +1,5 @@
-// The picture commands' module: a label over time or per stride, and the
-// gait report, written to PNG, SVG or PDF. They draw without a display: with
-// no screen named, Qt's offscreen platform serves.
+// The picture commands: a label over time or per stride, and the gait
+// report, written to PNG, SVG or PDF.
 #include "cli/PlotModule.h"
 
 #include <cstdio>
@@ -9,46 +8,30 @@
 #include <optional>
 #include <string>
 
-#include <QGuiApplication>
-
 #include "app/reports/PlotRefusal.h"
-#include "plot/PlotContent.h"
+#include "plot/PictureFile.h"
 
 namespace cli {
 
 namespace {
 
-constexpr QSize kDefaultPlotSize{1200, 800};
+constexpr plot::PixelSize kDefaultPlotSize{1200, 800};
 constexpr int kLargestSide = 10000;
 
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "kelvane-cli";
-    static char* argv[] = {name, nullptr};
-    // Start-up notes of the platform (a missing runtime folder) are no news on a command line.
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static QGuiApplication application(argc, argv);
-    qInstallMessageHandler(previous);
-}
-
 // WxH with both sides from 16 to kLargestSide pixels.
-std::optional<QSize> ParseSize(const std::string& text) {
+std::optional<plot::PixelSize> ParseSize(const std::string& text) {
     int width = 0, height = 0;
     char x = 0, rest = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
         return std::nullopt;
     if (width < 16 || height < 16 || width > kLargestSide || height > kLargestSide) return std::nullopt;
-    return QSize(width, height);
+    return plot::PixelSize{width, height};
 }
 
 struct PictureArgs {
     std::vector<std::string> Positional;
     std::string Output;
-    QSize Size = kDefaultPlotSize;
+    plot::PixelSize Size = kDefaultPlotSize;
     bool Normalized = false;
 };
 
@@ -63,21 +46,26 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
         } else if (plotOptions && a == "--normalized") {
             parsed.Normalized = true;
         } else if (plotOptions && a == "--size" && hasValue) {
-            const std::optional<QSize> size = ParseSize(args[++i]);
+            const std::optional<plot::PixelSize> size = ParseSize(args[++i]);
             if (!size) {
-                std::fprintf(io.err, "--size takes WIDTHxHEIGHT in pixels, 16 to %d each.\n", kLargestSide);
+                UsageError(io, "--size takes WIDTHxHEIGHT in pixels, 16 to " + std::to_string(kLargestSide) + " each.");
                 return std::nullopt;
             }
             parsed.Size = *size;
         } else if (!a.empty() && a[0] == '-') {
+            UsageError(io, (a == "-o" || (plotOptions && a == "--size") ? a + " needs a value"
+                                                                        : "unknown option '" + a + "'"));
             return std::nullopt;
         } else {
             parsed.Positional.push_back(a);
         }
     }
-    if (parsed.Output.empty()) return std::nullopt;
+    if (parsed.Output.empty()) {
+        UsageError(io, "missing -o OUT");
+        return std::nullopt;
+    }
     if (plot::FormatOfPath(parsed.Output) == plot::PictureFormat::Unknown) {
-        std::fprintf(io.err, "%s: the picture's name must end in .png, .svg or .pdf.\n", parsed.Output.c_str());
+        UsageError(io, parsed.Output + ": the picture's name must end in .png, .svg or .pdf.");
         return std::nullopt;
     }
     return parsed;
@@ -92,38 +80,40 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
         return kExitLookupFailed;
     }
     const plot::PlotContent content = plot::BuildPlot(trial, request, file);
-    EnsureGuiApplication();
     std::string reason;
     if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) return kExitOk;
     ReportFileError(parsed.Output, "could not be written: " + reason, io);
     return kExitNotWritten;
 }
 
-int Plot(Args args, Io& io) {
+}  // namespace
+
+int PlotPicture(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, true, io);
-    if (!parsed || parsed->Positional.size() != 2) return kExitUsage;
+    if (!parsed) return kExitUsage;
+    if (parsed->Positional.size() != 2) return UsageError(io, "FILE and LABEL expected");
     const plot::PlotKind kind = parsed->Normalized ? plot::PlotKind::Normalized : plot::PlotKind::OverTime;
     return WriteRequested(parsed->Positional[0], {kind, parsed->Positional[1]}, *parsed, io);
 }
 
-int Report(Args args, Io& io) {
+int ReportPicture(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, false, io);
-    if (!parsed || parsed->Positional.size() != 1) return kExitUsage;
+    if (!parsed) return kExitUsage;
+    if (parsed->Positional.size() != 1) return UsageError(io, "one FILE expected");
     if (plot::FormatOfPath(parsed->Output) == plot::PictureFormat::Svg) {
-        std::fprintf(io.err, "%s: the report is written as .pdf or .png.\n", parsed->Output.c_str());
-        return kExitUsage;
+        return UsageError(io, parsed->Output + ": the report is written as .pdf or .png.");
     }
     return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, ""}, *parsed, io);
 }
 
-}  // namespace
-
 }  // namespace cli
 
+#ifdef KELVANE_PLOT_MODULE_EXPORTS
 extern "C" __attribute__((visibility("default"))) int KelvanePlot(cli::Args args, cli::Io& io) {
-    return cli::Plot(args, io);
+    return cli::PlotPicture(args, io);
 }
 
 extern "C" __attribute__((visibility("default"))) int KelvaneReport(cli::Args args, cli::Io& io) {
-    return cli::Report(args, io);
+    return cli::ReportPicture(args, io);
 }
+#endif

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "plot/Text.h"
 
 namespace plot {
 
@@ -54,77 +57,64 @@ Range RoundedOut(Range range, int wanted) {
     return {std::floor(range.Low / step + 1e-9) * step, std::ceil(range.High / step - 1e-9) * step};
 }
 
-QString TickText(double value, double step) {
+std::string TickText(double value, double step) {
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
     double rounded = std::round(value / step) * step;
     if (std::fabs(rounded) < step * 1e-6) rounded = 0;  // no "-0"
-    return QString::number(rounded, 'f', decimals);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
+    return text;
 }
 
-Style StyleFor(QSizeF size) {
-    const double scale = std::clamp(std::min(size.width() / 1000.0, size.height() / 650.0), 0.6, 2.5);
+Style StyleFor(Size size) {
+    const double scale = std::clamp(std::min(size.Width / 1000.0, size.Height / 650.0), 0.6, 2.5);
     return {11 * scale, 14 * scale};
 }
 
-QRectF PlotAreaIn(const QRectF& box, const Style& style) {
-    return box.adjusted(style.Text * 5.2, style.Text * 1.8, -style.Text * 0.8, -style.Text * 2.6);
+Rect PlotAreaIn(const Rect& box, const Style& style) {
+    return box.Adjusted(style.Text * 5.2, style.Text * 1.8, -style.Text * 0.8, -style.Text * 2.6);
 }
 
-int YTickCount(const QRectF& area, const Style& style) {
-    return std::max(2, static_cast<int>(area.height() / (style.Text * 3)));
+int YTickCount(const Rect& area, const Style& style) {
+    return std::max(2, static_cast<int>(area.Height / (style.Text * 3)));
 }
 
-void DrawFrame(QPainter& painter, const PanelFrame& frame, const QString& name, const QString& yUnit,
-               const QString& xTitle, const Style& style) {
-    painter.setClipping(false);
-    QFont font = painter.font();
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.Text))));
-    painter.setFont(font);
-    const QRectF& a = frame.Area;
-    const QPen grid(QColor(225, 225, 225), 0);
-    const QPen axis(QColor(60, 60, 60), 0);
+void DrawFrame(Canvas& canvas, const PanelFrame& frame, const std::string& name, const std::string& yUnit,
+               const std::string& xTitle, const Style& style) {
+    canvas.Clip(std::nullopt);
+    const Font font{style.Text, false};
+    const Rect& a = frame.Area;
+    const Pen grid{{225, 225, 225}, 1};
+    const Pen axis{{60, 60, 60}, 1};
     const double gap = style.Text * 0.4;
 
     const Ticks yTicks = RoundTicks(frame.Y, YTickCount(a, style));
     for (double v : yTicks.Values) {
         const double y = frame.YToDevice(v);
-        painter.setPen(grid);
-        painter.drawLine(QPointF(a.left(), y), QPointF(a.right(), y));
-        painter.setPen(axis);
-        painter.drawText(QRectF(a.left() - style.Text * 5, y - style.Text, style.Text * 5 - gap, style.Text * 2),
-                         Qt::AlignRight | Qt::AlignVCenter, TickText(v, yTicks.Step));
+        canvas.Line({a.Left, y}, {a.Right(), y}, grid);
+        DrawText(canvas, {a.Left - style.Text * 5, y - style.Text, style.Text * 5 - gap, style.Text * 2},
+                 TickText(v, yTicks.Step), font, axis.Colour, HAlign::Right, VAlign::Middle);
     }
-    const Ticks xTicks = RoundTicks(frame.X, std::max(2, static_cast<int>(a.width() / (style.Text * 6))));
+    const Ticks xTicks = RoundTicks(frame.X, std::max(2, static_cast<int>(a.Width / (style.Text * 6))));
     for (double v : xTicks.Values) {
         const double x = frame.XToDevice(v);
-        painter.setPen(grid);
-        painter.drawLine(QPointF(x, a.top()), QPointF(x, a.bottom()));
-        painter.setPen(axis);
-        painter.drawText(QRectF(x - style.Text * 4, a.bottom() + gap, style.Text * 8, style.Text * 1.3),
-                         Qt::AlignHCenter | Qt::AlignTop, TickText(v, xTicks.Step));
+        canvas.Line({x, a.Top}, {x, a.Bottom()}, grid);
+        DrawText(canvas, {x - style.Text * 4, a.Bottom() + gap, style.Text * 8, style.Text * 1.3},
+                 TickText(v, xTicks.Step), font, axis.Colour, HAlign::Center, VAlign::Top);
     }
-    painter.setPen(axis);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(a);
-    painter.drawText(QRectF(a.left(), a.top() - style.Text * 1.6, a.width(), style.Text * 1.5),
-                     Qt::AlignLeft | Qt::AlignBottom, yUnit.isEmpty() ? name : name + "  (" + yUnit + ")");
-    if (!xTitle.isEmpty())
-        painter.drawText(QRectF(a.left(), a.bottom() + style.Text * 1.3, a.width(), style.Text * 1.3),
-                         Qt::AlignRight | Qt::AlignTop, xTitle);
-    painter.setClipRect(a);
+    canvas.Outline(a, axis);
+    DrawText(canvas, {a.Left, a.Top - style.Text * 1.6, a.Width, style.Text * 1.5},
+             yUnit.empty() ? name : name + "  (" + yUnit + ")", font, axis.Colour, HAlign::Left, VAlign::Bottom);
+    if (!xTitle.empty())
+        DrawText(canvas, {a.Left, a.Bottom() + style.Text * 1.3, a.Width, style.Text * 1.3}, xTitle, font, axis.Colour,
+                 HAlign::Right, VAlign::Top);
+    canvas.Clip(a);
 }
 
-QRectF DrawPictureTitle(QPainter& painter, const QRectF& area, const QString& title, const Style& style) {
-    painter.fillRect(area, Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(std::lround(style.Title)));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QRectF titleBox(area.left(), area.top(), area.width(), style.Title * 1.8);
-    painter.drawText(titleBox, Qt::AlignCenter, title);
-    font.setBold(false);
-    painter.setFont(font);
+Rect DrawPictureTitle(Canvas& canvas, const Rect& area, const std::string& title, const Style& style) {
+    canvas.FillRect(area, kWhite);
+    const Rect titleBox{area.Left, area.Top, area.Width, style.Title * 1.8};
+    DrawText(canvas, titleBox, title, {style.Title, true}, kBlack, HAlign::Center, VAlign::Middle);
     return titleBox;
 }
 

@@ -6,10 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include <QPolygonF>
-
 #include "plot/CyclePanel.h"
 #include "plot/Painters.h"
+#include "plot/Text.h"
 
 namespace plot {
 
@@ -17,16 +16,11 @@ namespace {
 
 double CyclePct(std::size_t sample) { return 100.0 * static_cast<double>(sample) / (gait::kCurveSamples - 1); }
 
-QPolygonF CycleLine(const CycleCurve& values, const PanelFrame& frame) {
-    QPolygonF line;
+std::vector<Point> CycleLine(const CycleCurve& values, const PanelFrame& frame) {
+    std::vector<Point> line;
     line.reserve(gait::kCurveSamples);
-    for (std::size_t j = 0; j < values.size(); ++j) line << frame.ToDevice(CyclePct(j), values[j]);
+    for (std::size_t j = 0; j < values.size(); ++j) line.push_back(frame.ToDevice(CyclePct(j), values[j]));
     return line;
-}
-
-QColor WithAlpha(QColor color, int alpha) {
-    color.setAlpha(alpha);
-    return color;
 }
 
 }  // namespace
@@ -51,77 +45,61 @@ Range CycleValueRange(const NormalizedModel& model, std::size_t component, bool 
     return r;
 }
 
-void DrawCyclePanel(QPainter& painter, const PanelFrame& frame, const NormalizedModel& model, std::size_t component,
+void DrawCyclePanel(Canvas& canvas, const PanelFrame& frame, const NormalizedModel& model, std::size_t component,
                     bool strideLines) {
     for (const SideCurves& side : model.Sides) {
-        const QColor color = SideColor(side.Side);
+        const Color color = SideColor(side.Side);
         const MeanAndSd& m = side.Components[component];
-        QPolygonF band;
+        std::vector<Point> band;
         band.reserve(2 * gait::kCurveSamples);
-        for (std::size_t j = 0; j < m.Mean.size(); ++j) band << frame.ToDevice(CyclePct(j), m.Mean[j] + m.Sd[j]);
-        for (std::size_t j = m.Mean.size(); j-- > 0;) band << frame.ToDevice(CyclePct(j), m.Mean[j] - m.Sd[j]);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(WithAlpha(color, 45));
-        painter.drawPolygon(band);
-        painter.setBrush(Qt::NoBrush);
+        for (std::size_t j = 0; j < m.Mean.size(); ++j)
+            band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] + m.Sd[j]));
+        for (std::size_t j = m.Mean.size(); j-- > 0;) band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] - m.Sd[j]));
+        canvas.FillPolygon(band, color.WithAlpha(45));
         if (strideLines) {
-            painter.setPen(QPen(WithAlpha(color, 110), 0.8));
+            const Pen thin{color.WithAlpha(110), 0.8};
             for (const CycleComponents& stride : side.Strides)
-                painter.drawPolyline(CycleLine(stride[component], frame));
+                canvas.Polyline(CycleLine(stride[component], frame), thin);
         }
         if (side.FootOffPct) {
-            painter.setPen(FootOffPen(color));
             const double x = frame.XToDevice(*side.FootOffPct);
-            painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
+            canvas.Line({x, frame.Area.Top}, {x, frame.Area.Bottom()}, FootOffPen(color));
         }
-        painter.setPen(QPen(color, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(CycleLine(m.Mean, frame));
+        canvas.Polyline(CycleLine(m.Mean, frame), {color, 2.4, {}, true});
     }
 }
 
-void DrawSideLegend(QPainter& painter, const QRectF& box, const NormalizedModel& model, double textSize) {
-    double x = box.left();
+void DrawSideLegend(Canvas& canvas, const Rect& box, const NormalizedModel& model, double textSize) {
+    double x = box.Left;
     for (const SideCurves& side : model.Sides) {
-        const double y = box.center().y();
-        painter.setPen(QPen(SideColor(side.Side), 2.4));
-        painter.drawLine(QPointF(x, y), QPointF(x + textSize * 2, y));
-        painter.setPen(Qt::black);
-        const QString text = QString::fromLatin1(side.Label.c_str()) +
-                             QStringLiteral(" (%1 strides)").arg(static_cast<int>(side.Strides.size()));
-        const QRectF textBox(x + textSize * 2.5, box.top(), textSize * 20, box.height());
-        QRectF used;
-        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, text, &used);
-        x = used.right() + textSize * 2;
+        const double y = box.CenterY();
+        canvas.Line({x, y}, {x + textSize * 2, y}, {SideColor(side.Side), 2.4});
+        const std::string text = Latin1ToUtf8(side.Label) + " (" + std::to_string(side.Strides.size()) + " strides)";
+        const Rect textBox{x + textSize * 2.5, box.Top, textSize * 20, box.Height};
+        const double width = DrawText(canvas, textBox, text, {textSize, false}, kBlack, HAlign::Left, VAlign::Middle);
+        x = textBox.Left + width + textSize * 2;
     }
 }
 
-std::vector<PanelFrame> PaintNormalized(QPainter& painter, const QRectF& area, const NormalizedModel& model,
-                                        XView view) {
+std::vector<PanelFrame> PaintNormalized(Canvas& canvas, const Rect& area, const NormalizedModel& model, XView view) {
     std::vector<PanelFrame> frames;
-    const Style style = StyleFor(area.size());
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF titleBox = DrawPictureTitle(painter, area, QString::fromLatin1(model.Title.c_str()), style);
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(std::lround(style.Text)));
-    painter.setFont(font);
-    const QRectF legendBox(area.left() + style.Text * 5.2, titleBox.bottom(), area.width(), style.Text * 1.6);
-    DrawSideLegend(painter, legendBox, model, style.Text);
+    const Style style = StyleFor({area.Width, area.Height});
+    const Rect titleBox = DrawPictureTitle(canvas, area, Latin1ToUtf8(model.Title), style);
+    const Rect legendBox{area.Left + style.Text * 5.2, titleBox.Bottom(), area.Width, style.Text * 1.6};
+    DrawSideLegend(canvas, legendBox, model, style.Text);
 
-    const double width = area.width() / 3;
+    const double width = area.Width / 3;
     for (std::size_t c = 0; c < 3; ++c) {
-        const QRectF box(area.left() + static_cast<double>(c) * width, legendBox.bottom(), width,
-                         area.bottom() - legendBox.bottom());
-        const QRectF plotArea = PlotAreaIn(box, style);
+        const Rect box{area.Left + static_cast<double>(c) * width, legendBox.Bottom(), width,
+                       area.Bottom() - legendBox.Bottom()};
+        const Rect plotArea = PlotAreaIn(box, style);
         PanelFrame frame{plotArea, view.value_or(kCycleRange),
                          RoundedOut(CycleValueRange(model, c, true), YTickCount(plotArea, style))};
-        DrawFrame(painter, frame, QString::fromStdString(model.PanelNames[c]), QString::fromLatin1(model.Unit.c_str()),
-                  QStringLiteral("% gait cycle"), style);
-        DrawCyclePanel(painter, frame, model, c, true);
-        painter.setClipping(false);
+        DrawFrame(canvas, frame, model.PanelNames[c], Latin1ToUtf8(model.Unit), "% gait cycle", style);
+        DrawCyclePanel(canvas, frame, model, c, true);
+        canvas.Clip(std::nullopt);
         frames.push_back(frame);
     }
-    painter.restore();
     return frames;
 }
 

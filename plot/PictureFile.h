@@ -2,28 +2,27 @@
 // Writes a picture of one or more pages to a PNG, SVG or PDF file, chosen by
 // the file's ending. The whole file is made in memory and then put in place
 // under its name, so a failed write never leaves part of a picture behind.
-#include <QPainter>
-#include <QSize>
-#include <functional>
 #include <string>
+
+#include "plot/PictureLayout.h"
+#include "plot/PlotContent.h"
 
 namespace plot {
 
-enum class PictureFormat { Png, Svg, Pdf, Unknown };
 PictureFormat FormatOfPath(const std::string& path);
 
-struct PictureLayout {
-    QSizeF Logical;      // the painters' coordinates of one page
-    QSize Pixels;        // the size of one page in a PNG (pages stacked) and in an SVG
-    bool A4Pdf = false;  // PDF pages A4 landscape, else pages of Logical points
-    int Pages = 1;
-};
-
-using PagePainter = std::function<void(QPainter& painter, int page)>;
-
-// The file's bytes, or an empty array when the format is unknown.
-QByteArray RenderPicture(PictureFormat format, const PictureLayout& layout, const PagePainter& paint);
+// The file's bytes, or none when the format is unknown or the picture could not be made.
+std::string RenderPicture(PictureFormat format, const PictureLayout& layout, const PagePainter& paint);
 // reason receives the system's words when the write fails.
 bool WritePicture(const std::string& path, const PictureLayout& layout, const PagePainter& paint, std::string* reason);
+
+// Each format's writer. SVG and PDF are our own, alike on every system; PNG comes from the
+// system's back end (Qt on Linux, GDI+ on Windows).
+std::string RenderPng(const PictureLayout& layout, const PagePainter& paint);
+std::string RenderSvg(const PictureLayout& layout, const PagePainter& paint);
+std::string RenderPdf(const PictureLayout& layout, const PagePainter& paint);
+
+// Every page of the picture, the plots shown at the given x range.
+bool WritePlot(const std::string& path, const PlotContent& content, PixelSize size, XView view, std::string* reason);
 
 }  // namespace plot

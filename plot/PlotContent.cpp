@@ -25,36 +25,27 @@ std::optional<Range> FullXRange(const PlotContent& content) {
     return std::nullopt;
 }
 
-PictureLayout LayoutFor(const PlotContent& content, QSize size) {
+PictureLayout LayoutFor(const PlotContent& content, PixelSize size) {
     if (std::holds_alternative<ReportModel>(content))
-        return {kReportPage, kReportPage.toSize(), true, PageCount(content)};
-    return {QSizeF(size), size, false, 1};
+        return {kReportPage,
+                {static_cast<int>(kReportPage.Width), static_cast<int>(kReportPage.Height)},
+                true,
+                PageCount(content)};
+    return {{static_cast<double>(size.Width), static_cast<double>(size.Height)}, size, false, 1};
 }
 
-std::vector<PanelFrame> PaintPlot(QPainter& painter, const QRectF& area, const PlotContent& content, XView view,
-                                  int page) {
+std::vector<PanelFrame> PaintPlot(Canvas& canvas, const Rect& area, const PlotContent& content, XView view, int page) {
     if (const auto* series = std::get_if<TimeSeriesModel>(&content))
-        return PaintTimeSeries(painter, area, *series, view);
+        return PaintTimeSeries(canvas, area, *series, view);
     if (const auto* curves = std::get_if<NormalizedModel>(&content))
-        return PaintNormalized(painter, area, *curves, view);
-    const double scale = std::min(area.width() / kReportPage.width(), area.height() / kReportPage.height());
-    painter.save();
-    painter.fillRect(area, Qt::white);
-    painter.translate(area.center() - QPointF(kReportPage.width(), kReportPage.height()) * scale / 2);
-    painter.scale(scale, scale);
-    PaintReportPage(painter, std::get<ReportModel>(content), page);
-    painter.restore();
+        return PaintNormalized(canvas, area, *curves, view);
+    const double scale = std::min(area.Width / kReportPage.Width, area.Height / kReportPage.Height);
+    canvas.FillRect(area, kWhite);
+    PlacedCanvas placed(
+        canvas, scale,
+        {area.CenterX() - kReportPage.Width * scale / 2, area.CenterY() - kReportPage.Height * scale / 2});
+    PaintReportPage(placed, std::get<ReportModel>(content), page);
     return {};
-}
-
-bool WritePlot(const std::string& path, const PlotContent& content, QSize size, XView view, std::string* reason) {
-    const PictureLayout layout = LayoutFor(content, size);
-    return WritePicture(
-        path, layout,
-        [&](QPainter& painter, int page) {
-            PaintPlot(painter, QRectF(QPointF(0, 0), layout.Logical), content, view, page);
-        },
-        reason);
 }
 
 }  // namespace plot

@@ -1,11 +1,10 @@
 #pragma once
 // One picture ready to draw: the model of the asked-for kind, how it is laid
 // out in a file, and how it is painted into any area, zoomed or whole.
-#include <QPainter>
 #include <variant>
 
 #include "plot/Painters.h"
-#include "plot/PictureFile.h"
+#include "plot/PictureLayout.h"
 #include "plot/PlotRequest.h"
 
 namespace plot {
@@ -19,11 +18,8 @@ int PageCount(const PlotContent& content);
 // The x range of the whole picture; nothing for the report, which does not zoom.
 std::optional<Range> FullXRange(const PlotContent& content);
 // A plot of the given pixel size; the report in A4 landscape pages whatever the size.
-PictureLayout LayoutFor(const PlotContent& content, QSize size);
+PictureLayout LayoutFor(const PlotContent& content, PixelSize size);
 // A report page is scaled to fit the area, keeping its shape.
-std::vector<PanelFrame> PaintPlot(QPainter& painter, const QRectF& area, const PlotContent& content, XView view,
-                                  int page);
-// Every page of the picture, the plots shown at the given x range.
-bool WritePlot(const std::string& path, const PlotContent& content, QSize size, XView view, std::string* reason);
+std::vector<PanelFrame> PaintPlot(Canvas& canvas, const Rect& area, const PlotContent& content, XView view, int page);
 
 }  // namespace plot

@@ -2,10 +2,12 @@
 // date; a grid of the page's rows by the three planes, left and right
 // overlaid as mean and band; beside it the sides' key and, on the first
 // page, the stride measures' means.
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
 
 #include "plot/CyclePanel.h"
 #include "plot/Painters.h"
+#include "plot/Text.h"
 
 namespace plot {
 
@@ -14,126 +16,98 @@ namespace {
 constexpr double kSideColumn = 250;
 constexpr Style kReportStyle{9, 15};
 
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
-
-void SetFont(QPainter& painter, double pixels, bool bold) {
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(std::lround(pixels)));
-    font.setBold(bold);
-    painter.setFont(font);
-}
-
-QString MeanText(const std::optional<double>& mean, const std::string& unit) {
-    if (!mean) return QStringLiteral("–");
+std::string MeanText(const std::optional<double>& mean, const std::string& unit) {
+    if (!mean) return "–";
     const int decimals = unit == "steps/min" ? 1 : unit == "%" ? 1 : 2;
-    return QString::number(*mean, 'f', decimals);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, *mean);
+    return text;
 }
 
-void DrawMeasures(QPainter& painter, const QRectF& box, const ReportModel& report) {
+void DrawMeasures(Canvas& canvas, const Rect& box, const ReportModel& report) {
     const double line = kReportStyle.Text * 2;
-    SetFont(painter, kReportStyle.Text * 1.2, true);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(box.left(), box.top(), box.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Stride measures (means)"));
+    DrawText(canvas, {box.Left, box.Top, box.Width, line}, "Stride measures (means)", {kReportStyle.Text * 1.2, true},
+             kBlack, HAlign::Left, VAlign::Middle);
     const double columns[] = {0, 0.44, 0.64, 0.84};
-    const auto cell = [&](int column, double y, const QString& text, int align) {
-        const double left = box.left() + columns[column] * box.width();
-        const double right = column == 3 ? box.right() : box.left() + columns[column + 1] * box.width();
-        painter.drawText(QRectF(left, y, right - left - 4, line), align | Qt::AlignVCenter, text);
+    Font font{kReportStyle.Text, true};
+    const auto cell = [&](int column, double y, const std::string& text, HAlign align, Color colour) {
+        const double left = box.Left + columns[column] * box.Width;
+        const double right = column == 3 ? box.Right() : box.Left + columns[column + 1] * box.Width;
+        DrawText(canvas, {left, y, right - left - 4, line}, text, font, colour, align, VAlign::Middle);
     };
-    double y = box.top() + line;
-    SetFont(painter, kReportStyle.Text, true);
-    cell(1, y, QStringLiteral("Unit"), Qt::AlignLeft);
-    painter.setPen(SideColor(c3d::SideCode::Left));
-    cell(2, y, QStringLiteral("Left"), Qt::AlignRight);
-    painter.setPen(SideColor(c3d::SideCode::Right));
-    cell(3, y, QStringLiteral("Right"), Qt::AlignRight);
-    SetFont(painter, kReportStyle.Text, false);
-    painter.setPen(Qt::black);
+    double y = box.Top + line;
+    cell(1, y, "Unit", HAlign::Left, kBlack);
+    cell(2, y, "Left", HAlign::Right, SideColor(c3d::SideCode::Left));
+    cell(3, y, "Right", HAlign::Right, SideColor(c3d::SideCode::Right));
+    font.Bold = false;
     for (const MeasureRow& row : report.Measures) {
         y += line;
-        painter.setPen(QColor(220, 220, 220));
-        painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-        painter.setPen(Qt::black);
-        cell(0, y, Latin1(row.Name), Qt::AlignLeft);
-        cell(1, y, Latin1(row.Unit), Qt::AlignLeft);
-        cell(2, y, MeanText(row.Means[0], row.Unit), Qt::AlignRight);
-        cell(3, y, MeanText(row.Means[1], row.Unit), Qt::AlignRight);
+        canvas.Line({box.Left, y}, {box.Right(), y}, {{220, 220, 220}, 1});
+        cell(0, y, Latin1ToUtf8(row.Name), HAlign::Left, kBlack);
+        cell(1, y, Latin1ToUtf8(row.Unit), HAlign::Left, kBlack);
+        cell(2, y, MeanText(row.Means[0], row.Unit), HAlign::Right, kBlack);
+        cell(3, y, MeanText(row.Means[1], row.Unit), HAlign::Right, kBlack);
     }
 }
 
-void DrawKey(QPainter& painter, const QRectF& box) {
-    SetFont(painter, kReportStyle.Text, false);
-    double y = box.top();
+void DrawKey(Canvas& canvas, const Rect& box) {
+    double y = box.Top;
     for (c3d::SideCode side : {c3d::SideCode::Left, c3d::SideCode::Right}) {
-        const QColor color = SideColor(side);
-        painter.fillRect(QRectF(box.left(), y + 2, 28, kReportStyle.Text * 1.4),
-                         QColor(color.red(), color.green(), color.blue(), 45));
-        painter.setPen(QPen(color, 2.4));
-        painter.drawLine(QPointF(box.left(), y + 2 + kReportStyle.Text * 0.7),
-                         QPointF(box.left() + 28, y + 2 + kReportStyle.Text * 0.7));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(box.left() + 36, y, box.width() - 36, kReportStyle.Text * 1.8),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         side == c3d::SideCode::Left ? QStringLiteral("Left: mean ± 1 SD, dashed foot off")
-                                                     : QStringLiteral("Right: mean ± 1 SD, dashed foot off"));
+        const Color color = SideColor(side);
+        canvas.FillRect({box.Left, y + 2, 28, kReportStyle.Text * 1.4}, color.WithAlpha(45));
+        const double middle = y + 2 + kReportStyle.Text * 0.7;
+        canvas.Line({box.Left, middle}, {box.Left + 28, middle}, {color, 2.4});
+        DrawText(
+            canvas, {box.Left + 36, y, box.Width - 36, kReportStyle.Text * 1.8},
+            side == c3d::SideCode::Left ? "Left: mean ± 1 SD, dashed foot off" : "Right: mean ± 1 SD, dashed foot off",
+            {kReportStyle.Text, false}, kBlack, HAlign::Left, VAlign::Middle);
         y += kReportStyle.Text * 2;
     }
 }
 
 }  // namespace
 
-void PaintReportPage(QPainter& painter, const ReportModel& report, int pageIndex) {
+void PaintReportPage(Canvas& canvas, const ReportModel& report, int pageIndex) {
     if (pageIndex < 0 || pageIndex >= static_cast<int>(report.Pages.size())) return;
     const ReportPage& page = report.Pages[static_cast<std::size_t>(pageIndex)];
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF whole(QPointF(0, 0), kReportPage);
-    painter.fillRect(whole, Qt::white);
-    const QRectF inner = whole.adjusted(24, 18, -24, -18);
+    const Rect whole{0, 0, kReportPage.Width, kReportPage.Height};
+    canvas.FillRect(whole, kWhite);
+    const Rect inner = whole.Adjusted(24, 18, -24, -18);
 
-    SetFont(painter, kReportStyle.Title, true);
-    painter.setPen(Qt::black);
-    const QRectF heading(inner.left(), inner.top(), inner.width(), kReportStyle.Title * 2);
-    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Gait report: ") + Latin1(page.Title));
-    SetFont(painter, kReportStyle.Text * 1.2, false);
-    QString about = QStringLiteral("File: ") + Latin1(report.FileName);
-    if (!report.Subject.empty()) about += QStringLiteral("     Subject: ") + Latin1(report.Subject);
-    if (!report.Date.empty()) about += QStringLiteral("     Date: ") + Latin1(report.Date);
-    about += QStringLiteral("     Page %1 of %2").arg(pageIndex + 1).arg(report.Pages.size());
-    painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, about);
-    painter.setPen(QColor(120, 120, 120));
-    painter.drawLine(QPointF(inner.left(), heading.bottom()), QPointF(inner.right(), heading.bottom()));
+    const Rect heading{inner.Left, inner.Top, inner.Width, kReportStyle.Title * 2};
+    DrawText(canvas, heading, "Gait report: " + Latin1ToUtf8(page.Title), {kReportStyle.Title, true}, kBlack,
+             HAlign::Left, VAlign::Middle);
+    std::string about = "File: " + Latin1ToUtf8(report.FileName);
+    if (!report.Subject.empty()) about += "     Subject: " + Latin1ToUtf8(report.Subject);
+    if (!report.Date.empty()) about += "     Date: " + Latin1ToUtf8(report.Date);
+    about += "     Page " + std::to_string(pageIndex + 1) + " of " + std::to_string(report.Pages.size());
+    DrawText(canvas, heading, about, {kReportStyle.Text * 1.2, false}, kBlack, HAlign::Right, VAlign::Middle);
+    canvas.Line({inner.Left, heading.Bottom()}, {inner.Right(), heading.Bottom()}, {{120, 120, 120}, 1});
 
-    const QRectF grid(inner.left(), heading.bottom() + 4, inner.width() - kSideColumn,
-                      inner.bottom() - heading.bottom() - 4);
-    const QRectF side(grid.right() + 16, grid.top() + 10, kSideColumn - 16, grid.height() - 10);
-    DrawKey(painter, side);
-    if (pageIndex == 0) DrawMeasures(painter, side.adjusted(0, kReportStyle.Text * 6, 0, 0), report);
+    const Rect grid{inner.Left, heading.Bottom() + 4, inner.Width - kSideColumn, inner.Bottom() - heading.Bottom() - 4};
+    const Rect side{grid.Right() + 16, grid.Top + 10, kSideColumn - 16, grid.Height - 10};
+    DrawKey(canvas, side);
+    if (pageIndex == 0) DrawMeasures(canvas, side.Adjusted(0, kReportStyle.Text * 6, 0, 0), report);
 
-    if (page.Rows.empty()) {
-        SetFont(painter, kReportStyle.Text * 1.4, false);
-        painter.setPen(Qt::black);
-        painter.drawText(grid, Qt::AlignCenter, QStringLiteral("The trial holds none of this page's curves."));
-    }
-    const double rowHeight = grid.height() / static_cast<double>(std::max<std::size_t>(5, page.Rows.size()));
-    const double columnWidth = grid.width() / 3;
+    if (page.Rows.empty())
+        DrawText(canvas, grid, "The trial holds none of this page's curves.", {kReportStyle.Text * 1.4, false}, kBlack,
+                 HAlign::Center, VAlign::Middle);
+    const double rowHeight = grid.Height / static_cast<double>(std::max<std::size_t>(5, page.Rows.size()));
+    const double columnWidth = grid.Width / 3;
     for (std::size_t r = 0; r < page.Rows.size(); ++r) {
         const NormalizedModel& row = page.Rows[r];
         for (std::size_t c = 0; c < 3; ++c) {
-            const QRectF box(grid.left() + static_cast<double>(c) * columnWidth,
-                             grid.top() + static_cast<double>(r) * rowHeight, columnWidth, rowHeight);
-            const QRectF plotArea = PlotAreaIn(box, kReportStyle);
+            const Rect box{grid.Left + static_cast<double>(c) * columnWidth,
+                           grid.Top + static_cast<double>(r) * rowHeight, columnWidth, rowHeight};
+            const Rect plotArea = PlotAreaIn(box, kReportStyle);
             PanelFrame frame{plotArea, kCycleRange,
                              RoundedOut(CycleValueRange(row, c, false), YTickCount(plotArea, kReportStyle))};
-            DrawFrame(
-                painter, frame, Latin1(row.Title) + QStringLiteral(" · ") + QString::fromStdString(row.PanelNames[c]),
-                Latin1(row.Unit), r + 1 == page.Rows.size() ? QStringLiteral("% gait cycle") : QString(), kReportStyle);
-            DrawCyclePanel(painter, frame, row, c, false);
-            painter.setClipping(false);
+            DrawFrame(canvas, frame, Latin1ToUtf8(row.Title) + " · " + row.PanelNames[c], Latin1ToUtf8(row.Unit),
+                      r + 1 == page.Rows.size() ? "% gait cycle" : "", kReportStyle);
+            DrawCyclePanel(canvas, frame, row, c, false);
+            canvas.Clip(std::nullopt);
         }
     }
-    painter.restore();
 }
 
 }  // namespace plot

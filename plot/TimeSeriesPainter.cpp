@@ -6,9 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include <QPolygonF>
-
 #include "plot/Painters.h"
+#include "plot/Text.h"
 
 namespace plot {
 
@@ -34,16 +33,16 @@ Range ValueRange(const TimeCurve& curve, Visible v) {
     return {*low, *high};
 }
 
-QPolygonF CurveLine(const TimeCurve& curve, Visible v, const PanelFrame& frame) {
-    QPolygonF line;
-    const double columns = std::ceil(frame.Area.width());
+std::vector<Point> CurveLine(const TimeCurve& curve, Visible v, const PanelFrame& frame) {
+    std::vector<Point> line;
+    const double columns = std::ceil(frame.Area.Width);
     if (static_cast<double>(v.Last - v.First) <= 2 * columns) {
-        line.reserve(static_cast<int>(v.Last - v.First));
-        for (std::size_t i = v.First; i < v.Last; ++i) line << frame.ToDevice(curve.TimeAt(i), curve.Values[i]);
+        line.reserve(v.Last - v.First);
+        for (std::size_t i = v.First; i < v.Last; ++i) line.push_back(frame.ToDevice(curve.TimeAt(i), curve.Values[i]));
         return line;
     }
-    line.reserve(static_cast<int>(columns) * 4);
-    const double perColumn = frame.X.Span() / frame.Area.width() / curve.Step;  // samples per pixel column
+    line.reserve(static_cast<std::size_t>(columns) * 4);
+    const double perColumn = frame.X.Span() / frame.Area.Width / curve.Step;  // samples per pixel column
     const double startIndex = (frame.X.Low - curve.Start) / curve.Step;
     std::size_t i = v.First;
     for (int c = 0; c < static_cast<int>(columns) && i < v.Last; ++c) {
@@ -55,34 +54,30 @@ QPolygonF CurveLine(const TimeCurve& curve, Visible v, const PanelFrame& frame) 
             low = std::min(low, curve.Values[k]);
             high = std::max(high, curve.Values[k]);
         }
-        const double x = frame.Area.left() + c + 0.5;
-        line << QPointF(x, frame.YToDevice(curve.Values[i])) << QPointF(x, frame.YToDevice(low))
-             << QPointF(x, frame.YToDevice(high)) << QPointF(x, frame.YToDevice(curve.Values[end - 1]));
+        const double x = frame.Area.Left + c + 0.5;
+        for (float value : {curve.Values[i], low, high, curve.Values[end - 1]})
+            line.push_back({x, frame.YToDevice(value)});
         i = end;
     }
     return line;
 }
 
-void DrawEvents(QPainter& painter, const PanelFrame& frame, const std::vector<EventMark>& events) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
+// Each line stands in the middle of a pixel column, so that a PNG shows it sharp.
+void DrawEvents(Canvas& canvas, const PanelFrame& frame, const std::vector<EventMark>& events) {
     for (const EventMark& e : events) {
         if (e.Time < frame.X.Low || e.Time > frame.X.High) continue;
-        painter.setPen(e.Type == c3d::EventTypeCode::FootOff ? FootOffPen(SideColor(e.Side))
-                                                             : QPen(SideColor(e.Side), 1.2));
-        const double x = frame.XToDevice(e.Time);
-        painter.drawLine(QPointF(x, frame.Area.top()), QPointF(x, frame.Area.bottom()));
+        const Pen pen =
+            e.Type == c3d::EventTypeCode::FootOff ? FootOffPen(SideColor(e.Side)) : Pen{SideColor(e.Side), 1.2};
+        const double x = std::floor(frame.XToDevice(e.Time)) + 0.5;
+        canvas.Line({x, frame.Area.Top}, {x, frame.Area.Bottom()}, pen);
     }
 }
 
 }  // namespace
 
-QPen FootOffPen(const QColor& color) {
-    QPen pen(color, 1.2);
-    pen.setDashPattern({4, 3});
-    return pen;
-}
+Pen FootOffPen(Color color) { return {color, 1.2, {4.8, 3.6}}; }
 
-QColor SideColor(c3d::SideCode side) {
+Color SideColor(c3d::SideCode side) {
     if (side == c3d::SideCode::Left) return {205, 30, 30};
     if (side == c3d::SideCode::Right) return {20, 150, 40};
     return {90, 90, 90};
@@ -100,30 +95,27 @@ Range TimeRangeOf(const TimeSeriesModel& model) {
     return r;
 }
 
-std::vector<PanelFrame> PaintTimeSeries(QPainter& painter, const QRectF& area, const TimeSeriesModel& model,
-                                        XView view) {
+std::vector<PanelFrame> PaintTimeSeries(Canvas& canvas, const Rect& area, const TimeSeriesModel& model, XView view) {
     std::vector<PanelFrame> frames;
-    const Style style = StyleFor(area.size());
-    painter.save();
-    const QRectF titleBox = DrawPictureTitle(painter, area, QString::fromLatin1(model.Title.c_str()), style);
+    const Style style = StyleFor({area.Width, area.Height});
+    const Rect titleBox = DrawPictureTitle(canvas, area, Latin1ToUtf8(model.Title), style);
 
     const Range x = view.value_or(TimeRangeOf(model));
     const int count = static_cast<int>(model.Panels.size());
-    const double height = (area.height() - titleBox.height()) / std::max(1, count);
+    const double height = (area.Height - titleBox.Height) / std::max(1, count);
     for (int p = 0; p < count; ++p) {
         const TimeCurve& curve = model.Panels[static_cast<std::size_t>(p)];
-        const QRectF box(area.left(), titleBox.bottom() + p * height, area.width(), height);
+        const Rect box{area.Left, titleBox.Bottom() + p * height, area.Width, height};
         const Visible visible = VisibleSamples(curve, x);
-        const QRectF plotArea = PlotAreaIn(box, style);
+        const Rect plotArea = PlotAreaIn(box, style);
         PanelFrame frame{plotArea, x, RoundedOut(ValueRange(curve, visible), YTickCount(plotArea, style))};
-        DrawFrame(painter, frame, QString::fromLatin1(curve.Name.c_str()), QString::fromLatin1(model.Unit.c_str()),
-                  p == count - 1 ? QStringLiteral("Time (s)") : QString(), style);
-        DrawEvents(painter, frame, model.Events);
-        painter.setPen(QPen(QColor(20, 50, 140), 1.0));
-        painter.drawPolyline(CurveLine(curve, visible, frame));
+        DrawFrame(canvas, frame, Latin1ToUtf8(curve.Name), Latin1ToUtf8(model.Unit), p == count - 1 ? "Time (s)" : "",
+                  style);
+        DrawEvents(canvas, frame, model.Events);
+        canvas.Polyline(CurveLine(curve, visible, frame), {{20, 50, 140}, 1.0});
         frames.push_back(frame);
     }
-    painter.restore();
+    canvas.Clip(std::nullopt);
     return frames;
 }
 

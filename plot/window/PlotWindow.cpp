@@ -10,6 +10,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "plot/PictureFile.h"
+#include "plot/qt/QtCanvas.h"
+
 namespace plot {
 
 PlotCanvas::PlotCanvas(PlotContent content, QWidget* parent)
@@ -30,8 +33,8 @@ void PlotCanvas::SetPage(int page) {
 
 std::optional<double> PlotCanvas::ShareAt(double deviceX) const {
     if (frames_.empty()) return std::nullopt;
-    const QRectF& area = frames_.front().Area;
-    return (deviceX - area.left()) / area.width();
+    const Rect& area = frames_.front().Area;
+    return (deviceX - area.Left) / area.Width;
 }
 
 void PlotCanvas::ZoomAt(double deviceX, double factor) {
@@ -43,13 +46,15 @@ void PlotCanvas::ZoomAt(double deviceX, double factor) {
 
 void PlotCanvas::PanBy(double deviceDx) {
     if (frames_.empty()) return;
-    viewport_.PanBy(deviceDx / frames_.front().Area.width());
+    viewport_.PanBy(deviceDx / frames_.front().Area.Width);
     update();
 }
 
 void PlotCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    frames_ = PaintPlot(painter, QRectF(rect()), content_, viewport_.View(), viewport_.Page());
+    QtCanvas canvas(painter);
+    frames_ = PaintPlot(canvas, {0, 0, static_cast<double>(width()), static_cast<double>(height())}, content_,
+                        viewport_.View(), viewport_.Page());
 }
 
 void PlotCanvas::wheelEvent(QWheelEvent* event) {
@@ -68,7 +73,7 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent*) { dragX_.reset(); }
 
 const PanelFrame* PlotCanvas::FrameAt(QPointF position) const {
     for (const PanelFrame& frame : frames_)
-        if (frame.Area.contains(position)) return &frame;
+        if (frame.Area.Contains({position.x(), position.y()})) return &frame;
     return nullptr;
 }
 
@@ -115,7 +120,7 @@ PlotWindow::PlotWindow(PlotContent content, const QString& title, QWidget* paren
 }
 
 bool PlotWindow::SaveTo(const std::string& path, std::string* reason) {
-    return WritePlot(path, canvas_->Content(), canvas_->size(), canvas_->View(), reason);
+    return WritePlot(path, canvas_->Content(), {canvas_->width(), canvas_->height()}, canvas_->View(), reason);
 }
 
 void PlotWindow::Save() {

@@ -33,10 +33,10 @@ TEST(Axes, TicksAreMultiplesOfOneTwoOrFiveAndCoverTheRange) {
 }
 
 TEST(Axes, TickTextsShowTheStepsDigitsOnly) {
-    EXPECT_EQ(plot::TickText(0.30000000000000004, 0.1).toStdString(), "0.3");
-    EXPECT_EQ(plot::TickText(-1e-17, 0.5).toStdString(), "0.0");
-    EXPECT_EQ(plot::TickText(40, 20).toStdString(), "40");
-    EXPECT_EQ(plot::TickText(-0.002, 0.001).toStdString(), "-0.002");
+    EXPECT_EQ(plot::TickText(0.30000000000000004, 0.1), "0.3");
+    EXPECT_EQ(plot::TickText(-1e-17, 0.5), "0.0");
+    EXPECT_EQ(plot::TickText(40, 20), "40");
+    EXPECT_EQ(plot::TickText(-0.002, 0.001), "-0.002");
 }
 
 }  // namespace

@@ -1,82 +1,76 @@
-// The pictures against a trial whose curves are known: where the mean line
-// and the band lie, where the event lines stand, what the SVG and PDF hold.
+// The pictures against a trial whose curves are known, read back from a
+// recording canvas: where the mean line and the band lie, where the event
+// lines stand, which values a long channel keeps.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
-#include <QRegularExpression>
 #include <cmath>
 #include <numbers>
 
 #include "clinic/Labels.h"
 #include "plot/Painters.h"
-#include "plot/PictureFile.h"
+#include "plot/RecordingCanvas.h"
 #include "tests/plot/PlotFixtures.h"
 
 namespace {
 
-using testsupport::IsGreenish;
-using testsupport::IsReddish;
+constexpr plot::Rect kArea{0, 0, 1200, 800};
 
-constexpr QSize kSize{1200, 800};
-
-QImage Draw(const std::function<std::vector<plot::PanelFrame>(QPainter&, const QRectF&)>& paint,
-            std::vector<plot::PanelFrame>& frames) {
-    QImage image(kSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    frames = paint(painter, QRectF(QPointF(0, 0), QSizeF(kSize)));
-    return image;
+bool ClippedTo(const plot::Drawn& d, const plot::Rect& area) {
+    return d.ClipArea && d.ClipArea->Left == area.Left && d.ClipArea->Top == area.Top &&
+           d.ClipArea->Width == area.Width && d.ClipArea->Height == area.Height;
 }
+
+// The items of one colour drawn inside the panel.
+std::vector<const plot::Drawn*> InPanel(std::vector<const plot::Drawn*> items, const plot::PanelFrame& frame) {
+    std::erase_if(items, [&](const plot::Drawn* d) { return !ClippedTo(*d, frame.Area); });
+    return items;
+}
+
+double CyclePct(std::size_t j) { return 100.0 * static_cast<double>(j) / (gait::kCurveSamples - 1); }
 
 TEST(NormalizedPicture, MeanLineAndBandLieWhereTheStridesPutThem) {
     testsupport::OpenedCalcs t(testsupport::KnownCurveTrial());
     const plot::NormalizedModel model = plot::BuildNormalized(t.calcs, "LKneeAngles");
     ASSERT_EQ(model.Sides.size(), 2u);
-    std::vector<plot::PanelFrame> frames;
-    const QImage image = Draw([&](QPainter& p, const QRectF& a) { return plot::PaintNormalized(p, a, model); }, frames);
+    plot::RecordingCanvas canvas;
+    const std::vector<plot::PanelFrame> frames = plot::PaintNormalized(canvas, kArea, model);
     ASSERT_EQ(frames.size(), 3u);
     const plot::PanelFrame& sagittal = frames[0];
+    const plot::Color left = plot::SideColor(c3d::SideCode::Left);
+    const plot::Color right = plot::SideColor(c3d::SideCode::Right);
+
+    // The thick mean is the only line in the full colour with the cycle's 51 points.
+    const auto meanLines = [&](plot::Color colour) {
+        std::vector<const plot::Drawn*> lines = InPanel(canvas.Lines(colour), sagittal);
+        std::erase_if(lines, [](const plot::Drawn* d) { return d->Points.size() != gait::kCurveSamples; });
+        return lines;
+    };
+    const std::vector<const plot::Drawn*> leftMean = meanLines(left);
+    ASSERT_EQ(leftMean.size(), 1u);
+    EXPECT_GT(leftMean[0]->Stroke.Width, 2.0);
+    const std::vector<const plot::Drawn*> band = InPanel(canvas.Fills(left.WithAlpha(45)), sagittal);
+    ASSERT_EQ(band.size(), 1u);
+    ASSERT_EQ(band[0]->Points.size(), 2 * gait::kCurveSamples);
     // Two strides at -d and +d: the mean is the sine, the sample SD d times root 2.
     const double sd = testsupport::kStrideOffset * std::sqrt(2.0);
-    // Columns where the sine is not steep, so that a column crosses each line in a few pixels.
-    for (double pct : {20.0, 24.0, 28.0, 72.0, 76.0, 80.0}) {
-        SCOPED_TRACE(pct);
-        const int x = static_cast<int>(std::lround(sagittal.XToDevice(pct)));
-        const double mean = testsupport::kSineAmplitude * std::sin(2 * std::numbers::pi * pct / 100);
-        // The thick mean is the only line drawn in the full colour; the band is a pale tint.
-        int top = -1, bottom = -1, strongTop = -1, strongBottom = -1;
-        for (int y = static_cast<int>(sagittal.Area.top()) + 1; y < sagittal.Area.bottom(); ++y) {
-            const QRgb pixel = image.pixel(x, y);
-            if (!IsReddish(pixel, 15)) continue;
-            if (top < 0) top = y;
-            bottom = y;
-            if (qGreen(pixel) >= 90) continue;
-            if (strongTop < 0) strongTop = y;
-            strongBottom = y;
-        }
-        ASSERT_GE(strongTop, 0);
-        EXPECT_NEAR((strongTop + strongBottom) / 2.0, sagittal.YToDevice(mean), 1.5);
-        EXPECT_NEAR(top, sagittal.YToDevice(mean + sd), 2.0);
-        EXPECT_NEAR(bottom, sagittal.YToDevice(mean - sd), 2.0);
-        // The right side's line stands at its own level, in its own colour.
-        EXPECT_TRUE(IsGreenish(image.pixel(x, static_cast<int>(sagittal.YToDevice(testsupport::kRightLevel))), 60));
+    // The last sample of the first stride is the second's first, where the offset changes: left out.
+    for (std::size_t j = 0; j + 1 < gait::kCurveSamples; ++j) {
+        SCOPED_TRACE(j);
+        const double mean = testsupport::kSineAmplitude * std::sin(2 * std::numbers::pi * CyclePct(j) / 100);
+        const plot::Point p = leftMean[0]->Points[j];
+        EXPECT_NEAR(p.X, sagittal.XToDevice(CyclePct(j)), 1e-6);
+        EXPECT_NEAR(p.Y, sagittal.YToDevice(mean), 0.5);
+        EXPECT_NEAR(band[0]->Points[j].Y, sagittal.YToDevice(mean + sd), 0.5);
+        EXPECT_NEAR(band[0]->Points[2 * gait::kCurveSamples - 1 - j].Y, sagittal.YToDevice(mean - sd), 0.5);
     }
-}
-
-// Share of the column's pixels in the side's colour, at the best of the columns round x.
-double ColouredShare(const QImage& image, const plot::PanelFrame& frame, double x, bool left) {
-    double best = 0;
-    for (int dx = -1; dx <= 1; ++dx) {
-        const int column = static_cast<int>(std::lround(x)) + dx;
-        int coloured = 0, all = 0;
-        for (int y = static_cast<int>(frame.Area.top()) + 2; y < frame.Area.bottom() - 1; ++y, ++all) {
-            const QRgb pixel = image.pixel(column, y);
-            if (left ? IsReddish(pixel, 60) : IsGreenish(pixel, 60)) ++coloured;
-        }
-        best = std::max(best, static_cast<double>(coloured) / all);
-    }
-    return best;
+    // Each stride as a thin line in a lighter tint of its side.
+    EXPECT_EQ(InPanel(canvas.Lines(left.WithAlpha(110)), sagittal).size(), 2u);
+    EXPECT_EQ(InPanel(canvas.Lines(right.WithAlpha(110)), sagittal).size(), 1u);
+    // The right side's mean stands at its own level, in its own colour.
+    const std::vector<const plot::Drawn*> rightMean = meanLines(right);
+    ASSERT_EQ(rightMean.size(), 1u);
+    for (const plot::Point& p : rightMean[0]->Points)
+        EXPECT_NEAR(p.Y, sagittal.YToDevice(testsupport::kRightLevel), 0.5);
 }
 
 TEST(TimeSeriesPicture, EventLinesStandAtTheEventTimes) {
@@ -84,22 +78,30 @@ TEST(TimeSeriesPicture, EventLinesStandAtTheEventTimes) {
     const plot::TimeSeriesModel model = plot::BuildTimeSeries(t.trial, "LKneeAngles");
     ASSERT_EQ(model.Panels.size(), 3u);
     ASSERT_EQ(model.Events.size(), 9u);
-    std::vector<plot::PanelFrame> frames;
-    const QImage image = Draw([&](QPainter& p, const QRectF& a) { return plot::PaintTimeSeries(p, a, model); }, frames);
+    plot::RecordingCanvas canvas;
+    const std::vector<plot::PanelFrame> frames = plot::PaintTimeSeries(canvas, kArea, model);
+    ASSERT_EQ(frames.size(), 3u);
     for (const plot::PanelFrame& frame : frames) {
-        for (const plot::EventMark& e : model.Events) {
-            SCOPED_TRACE(e.Time);
-            const bool left = e.Side == c3d::SideCode::Left;
-            const double share = ColouredShare(image, frame, frame.XToDevice(e.Time), left);
-            if (e.Type == c3d::EventTypeCode::FootStrike) {
-                EXPECT_GT(share, 0.9);  // solid
-            } else {
-                EXPECT_TRUE(share > 0.3 && share < 0.8) << share;  // dashed
+        std::size_t found = 0;
+        for (c3d::SideCode side : {c3d::SideCode::Left, c3d::SideCode::Right}) {
+            // Nothing but the event lines is drawn in a side's colour.
+            const std::vector<const plot::Drawn*> lines = InPanel(canvas.Lines(plot::SideColor(side)), frame);
+            found += lines.size();
+            for (const plot::EventMark& e : model.Events) {
+                if (e.Side != side) continue;
+                SCOPED_TRACE(e.Time);
+                const double x = frame.XToDevice(e.Time);
+                const auto at = std::find_if(lines.begin(), lines.end(), [&](const plot::Drawn* d) {
+                    return std::fabs(d->Points[0].X - x) <= 0.5 && d->Points[1].X == d->Points[0].X;
+                });
+                ASSERT_NE(at, lines.end());
+                EXPECT_DOUBLE_EQ((*at)->Points[0].Y, frame.Area.Top);
+                EXPECT_DOUBLE_EQ((*at)->Points[1].Y, frame.Area.Bottom());
+                // Foot off dashed, foot strike solid.
+                EXPECT_EQ((*at)->Stroke.Dash.empty(), e.Type == c3d::EventTypeCode::FootStrike);
             }
         }
-        // Between events nothing is drawn in a side's colour.
-        EXPECT_EQ(ColouredShare(image, frame, frame.XToDevice(0.75), true), 0.0);
-        EXPECT_EQ(ColouredShare(image, frame, frame.XToDevice(0.75), false), 0.0);
+        EXPECT_EQ(found, model.Events.size());
     }
 }
 
@@ -111,18 +113,20 @@ TEST(TimeSeriesPicture, LongChannelKeepsEachColumnsExtremes) {
     model.Panels.push_back({"EMG", 0.0, 1e-4, std::vector<float>(300000, 0.0f)});
     const std::size_t spike = 123457;
     model.Panels[0].Values[spike] = 100.0f;
-    std::vector<plot::PanelFrame> frames;
-    const QImage image = Draw([&](QPainter& p, const QRectF& a) { return plot::PaintTimeSeries(p, a, model); }, frames);
-    const plot::PanelFrame& frame = frames[0];
-    const auto drawnAt = [&](double time, double value) {
-        const int x = static_cast<int>(frame.XToDevice(time)),
-                  y = static_cast<int>(std::lround(frame.YToDevice(value)));
-        for (int dx = -1; dx <= 1; ++dx)
-            if (qBlue(image.pixel(x + dx, y)) > qRed(image.pixel(x + dx, y)) + 40) return true;
-        return false;
-    };
-    EXPECT_TRUE(drawnAt(model.Panels[0].TimeAt(spike), 90.0));
-    EXPECT_FALSE(drawnAt(model.Panels[0].TimeAt(spike) + 1.0, 90.0));
+    plot::RecordingCanvas canvas;
+    const plot::PanelFrame frame = plot::PaintTimeSeries(canvas, kArea, model)[0];
+    const std::vector<const plot::Drawn*> curve = InPanel(canvas.Lines({20, 50, 140}), frame);
+    ASSERT_EQ(curve.size(), 1u);
+    const std::vector<plot::Point>& points = curve[0]->Points;
+    EXPECT_LE(points.size(), 4 * static_cast<std::size_t>(std::ceil(frame.Area.Width)));
+    const double spikeX = frame.XToDevice(model.Panels[0].TimeAt(spike));
+    for (const plot::Point& p : points) {
+        if (std::fabs(p.Y - frame.YToDevice(100)) < 0.5) {
+            EXPECT_NEAR(p.X, spikeX, 1.0);
+        }
+    }
+    EXPECT_TRUE(std::any_of(points.begin(), points.end(),
+                            [&](const plot::Point& p) { return std::fabs(p.Y - frame.YToDevice(100)) < 0.5; }));
 }
 
 TEST(TimeSeriesPicture, AnalogChannelIsDrawnInItsUnits) {
@@ -146,10 +150,11 @@ TEST(TimeSeriesPicture, AnalogChannelIsDrawnInItsUnits) {
         EXPECT_EQ(model.Unit, "N");
         EXPECT_FLOAT_EQ(values.front(), -148.5f);
         EXPECT_FLOAT_EQ(values.back(), 5986.5f);
-        std::vector<plot::PanelFrame> frames;
-        Draw([&](QPainter& p, const QRectF& a) { return plot::PaintTimeSeries(p, a, model); }, frames);
+        plot::RecordingCanvas canvas;
+        const std::vector<plot::PanelFrame> frames = plot::PaintTimeSeries(canvas, kArea, model);
         EXPECT_LE(frames[0].Y.Low, -148.5);
         EXPECT_GE(frames[0].Y.High, 5986.5);
+        EXPECT_EQ(canvas.Texts("EMG2  (N)").size(), 1u);
     }
     // Neither scaling nor units: the stored values, labelled as such.
     testsupport::OpenedTrial t(testsupport::AnalogTrial());
@@ -159,36 +164,10 @@ TEST(TimeSeriesPicture, AnalogChannelIsDrawnInItsUnits) {
     EXPECT_FLOAT_EQ(model.Panels[0].Values.back(), 4091.0f);
 }
 
-TEST(PictureFiles, SvgHoldsOneLineOf51PointsPerStrideAndMean) {
-    testsupport::OpenedCalcs t(testsupport::KnownCurveTrial());
-    const plot::NormalizedModel model = plot::BuildNormalized(t.calcs, "LKneeAngles");
-    const QByteArray svg =
-        plot::RenderPicture(plot::PictureFormat::Svg, {QSizeF(kSize), kSize, false, 1},
-                            [&](QPainter& p, int) { plot::PaintNormalized(p, QRectF(0, 0, 1200, 800), model); });
-    const QRegularExpression polyline(QStringLiteral("<polyline[^>]*points=\"([^\"]*)\""));
-    int lines51 = 0;
-    for (auto it = polyline.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
-        if (it.next().captured(1).split(' ', Qt::SkipEmptyParts).size() == gait::kCurveSamples) ++lines51;
-    // Three panels, each: two left strides and their mean, one right stride and its mean.
-    EXPECT_EQ(lines51, 3 * (2 + 1 + 1 + 1));
-}
-
-int PdfPages(const QByteArray& pdf) {
-    return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
-}
-
-QByteArray ReportPdf(gait::clsGcdCalcs& calcs, const std::string& path, plot::ReportModel& report) {
-    report = plot::BuildReport(calcs, path);
-    return plot::RenderPicture(
-        plot::PictureFormat::Pdf,
-        {plot::kReportPage, plot::kReportPage.toSize(), true, static_cast<int>(report.Pages.size())},
-        [&](QPainter& p, int page) { plot::PaintReportPage(p, report, page); });
-}
-
 TEST(ReportPages, KineticsPageOnlyWhereTheTrialHasMomentsOrPowers) {
     testsupport::OpenedCalcs known(testsupport::KnownCurveTrial());
-    plot::ReportModel report;
-    EXPECT_EQ(PdfPages(ReportPdf(known.calcs, known.opened.path, report)), 1);
+    plot::ReportModel report = plot::BuildReport(known.calcs, known.opened.path);
+    EXPECT_EQ(report.Pages.size(), 1u);
     ASSERT_EQ(report.Pages[0].Rows.size(), 1u);  // knee only: the missing rows are left out
     EXPECT_EQ(report.Pages[0].Rows[0].Title, "Knee");
     // 1 s strides, left foot off at 62 %; no toe markers, so no lengths. In
@@ -206,12 +185,18 @@ TEST(ReportPages, KineticsPageOnlyWhereTheTrialHasMomentsOrPowers) {
             EXPECT_NEAR(*report.Measures[r].Means[0], *expected[r].second, 1e-3);
         }
     }
+    // The page shows the means as the table lays them out, a missing one as a dash.
+    plot::RecordingCanvas canvas;
+    plot::PaintReportPage(canvas, report, 0);
+    EXPECT_EQ(canvas.Texts("120.0").size(), 2u);  // the cadence of either side
+    EXPECT_EQ(canvas.Texts("\x96").size(), 4u);   // speed and stride length, both sides
 
     c3d::modKelvane sample;
     ASSERT_EQ(sample.OpenC3dFile(KELVANE_SAMPLES "/walk_sample.c3d"), c3d::kOpenOk);
     gait::TrialSplines splines(sample);
     gait::clsGcdCalcs calcs(splines);
-    EXPECT_EQ(PdfPages(ReportPdf(calcs, KELVANE_SAMPLES "/walk_sample.c3d", report)), 2);
+    report = plot::BuildReport(calcs, KELVANE_SAMPLES "/walk_sample.c3d");
+    EXPECT_EQ(report.Pages.size(), 2u);
     EXPECT_EQ(report.Subject, "Walker01");
 }
 

@@ -17,12 +17,8 @@ c3dwriter::C3dWriter KnownCurveTrial() {
                      AlternatingEvents(0.5, 1.0, 2));
 }
 
-bool IsReddish(QRgb pixel, int margin) {
-    return qRed(pixel) > qGreen(pixel) + margin && qRed(pixel) > qBlue(pixel) + margin;
-}
+bool IsReddish(Rgb pixel, int margin) { return pixel.R > pixel.G + margin && pixel.R > pixel.B + margin; }
 
-bool IsGreenish(QRgb pixel, int margin) {
-    return qGreen(pixel) > qRed(pixel) + margin && qGreen(pixel) > qBlue(pixel) + margin;
-}
+bool IsGreenish(Rgb pixel, int margin) { return pixel.G > pixel.R + margin && pixel.G > pixel.B + margin; }
 
 }  // namespace testsupport

@@ -2,8 +2,6 @@
 // A trial whose curves are known: LKneeAngles X is a sine over each 1 s
 // cycle plus a constant that differs per stride; RKneeAngles stays far
 // above it; Y and Z are flat.
-#include <QImage>
-
 #include "tests/gait/GaitFixtures.h"
 
 namespace testsupport {
@@ -15,8 +13,14 @@ inline constexpr double kRightLevel = 40;
 // Two left strides (0.5-1.5 s, 1.5-2.5 s) and one right (1.0-2.0 s).
 c3dwriter::C3dWriter KnownCurveTrial();
 
+// A pixel of a PNG as any back end made it.
+struct Rgb {
+    int R = 0;
+    int G = 0;
+    int B = 0;
+};
 // Red or green as the sides are drawn, with some room for blending.
-bool IsReddish(QRgb pixel, int margin);
-bool IsGreenish(QRgb pixel, int margin);
+bool IsReddish(Rgb pixel, int margin);
+bool IsGreenish(Rgb pixel, int margin);
 
 }  // namespace testsupport

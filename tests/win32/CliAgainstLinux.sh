@@ -2,7 +2,8 @@
 # CliAgainstLinux.sh LINUX_CLI WINDOWS_CLI FILE: runs every command of the command
 # line on the file with the Linux program and with the Windows program under
 # Wine, and compares standard output, standard error and exit status byte for
-# byte, and the GCD files each writes. Prints each difference; status 1 then.
+# byte, and the GCD files and SVG and PDF pictures each writes. Prints each
+# difference; status 1 then.
 set -u
 linux=$1 windows=$2 file=$3
 work=$(mktemp -d)
@@ -33,11 +34,38 @@ both points "$file" "$point"
 both points "$file" "$point" --events
 both analog "$file" "$analog" --events
 both normalized "$file" "$point"
-# An empty label would be a usage error, and the usage text lists the picture
-# commands, which the Windows build lacks.
+both --help
 [ -n "$point" ] && both csv points "$file" --label "$point" && both csv normalized "$file" --label "$point"
 [ -n "$analog" ] && both csv analog "$file" --label "$analog"
 for table in measures events; do both csv "$table" "$file"; done
+
+# The pictures our own writers make, under the same name by each program in turn.
+picture() {
+  ext=$1
+  shift
+  for side in linux windows; do
+    if [ $side = linux ]; then
+      "$linux" "$@" -o "$work/picture.$ext" >"$work/$side.pic.out" 2>"$work/$side.pic.err"
+    else
+      wine "$windows" "$@" -o "$work/picture.$ext" >"$work/$side.pic.out" 2>"$work/$side.pic.err"
+    fi
+    echo $? >>"$work/$side.pic.out"
+    mv "$work/picture.$ext" "$work/$side.picture.$ext" 2>/dev/null
+  done
+  for part in out err; do
+    cmp -s "$work/linux.pic.$part" "$work/windows.pic.$part" || { echo "std$part or status differs: $*"; failed=1; }
+  done
+  if [ -e "$work/linux.picture.$ext" ] || [ -e "$work/windows.picture.$ext" ]; then
+    cmp -s "$work/linux.picture.$ext" "$work/windows.picture.$ext" || { echo "the $ext picture differs: $*"; failed=1; }
+  fi
+  rm -f "$work/linux.picture.$ext" "$work/windows.picture.$ext"
+}
+if [ -n "$point" ]; then
+  picture svg plot "$file" "$point" --size 900x600
+  picture pdf plot "$file" "$point" --normalized
+fi
+[ -n "$analog" ] && picture svg plot "$file" "$analog"
+picture pdf report "$file"
 
 # The GCD files, written beside the same copy of the trial by each program in turn.
 mkdir "$work/trial" "$work/linux" "$work/windows"

@@ -1,0 +1,55 @@
+// PNG through QImage and Qt's PNG encoder. It draws without a display: with
+// no screen named, Qt's offscreen platform serves.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+
+#include "plot/PictureFile.h"
+#include "plot/qt/QtCanvas.h"
+
+namespace plot {
+
+namespace {
+
+// Text needs Qt's application object; the window program has one already.
+void EnsureGuiApplication() {
+    if (QGuiApplication::instance()) return;
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "kelvane";
+    static char* argv[] = {name, nullptr};
+    // Start-up notes of the platform (a missing runtime folder) are no news on a command line.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    static QGuiApplication application(argc, argv);
+    qInstallMessageHandler(previous);
+}
+
+std::string Bytes(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+
+}  // namespace
+
+std::string RenderPng(const PictureLayout& layout, const PagePainter& paint) {
+    EnsureGuiApplication();
+    QImage image(layout.Pixels.Width, layout.Pixels.Height * layout.Pages, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        const double scale = layout.Pixels.Width / layout.Logical.Width;
+        for (int page = 0; page < layout.Pages; ++page) {
+            PlacedCanvas placed(canvas, scale, {0, static_cast<double>(layout.Pixels.Height) * page});
+            paint(placed, page);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return Bytes(bytes);
+}
+
+}  // namespace plot
