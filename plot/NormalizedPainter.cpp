@@ -25,6 +25,14 @@ std::vector<Point> CycleLine(const CycleCurve& values, const PanelFrame& frame) 
 
 }  // namespace
 
+std::vector<Point> SdBand(const MeanAndSd& m, const PanelFrame& frame) {
+    std::vector<Point> band;
+    band.reserve(2 * gait::kCurveSamples);
+    for (std::size_t j = 0; j < m.Mean.size(); ++j) band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] + m.Sd[j]));
+    for (std::size_t j = m.Mean.size(); j-- > 0;) band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] - m.Sd[j]));
+    return band;
+}
+
 Range CycleValueRange(const NormalizedModel& model, std::size_t component, bool strideLines) {
     Range r{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
     const auto take = [&r](double v) {
@@ -41,21 +49,18 @@ Range CycleValueRange(const NormalizedModel& model, std::size_t component, bool 
             for (const CycleComponents& stride : side.Strides)
                 for (float v : stride[component]) take(v);
     }
+    WidenByNormBand(r, model, component);
     if (r.Low > r.High) return {0, 0};
     return r;
 }
 
 void DrawCyclePanel(Canvas& canvas, const PanelFrame& frame, const NormalizedModel& model, std::size_t component,
                     bool strideLines) {
+    DrawNormBand(canvas, frame, model, component);
     for (const SideCurves& side : model.Sides) {
         const Color color = SideColor(side.Side);
         const MeanAndSd& m = side.Components[component];
-        std::vector<Point> band;
-        band.reserve(2 * gait::kCurveSamples);
-        for (std::size_t j = 0; j < m.Mean.size(); ++j)
-            band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] + m.Sd[j]));
-        for (std::size_t j = m.Mean.size(); j-- > 0;) band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] - m.Sd[j]));
-        canvas.FillPolygon(band, color.WithAlpha(45));
+        canvas.FillPolygon(SdBand(m, frame), color.WithAlpha(45));
         if (strideLines) {
             const Pen thin{color.WithAlpha(110), 0.8};
             for (const CycleComponents& stride : side.Strides)
@@ -79,6 +84,7 @@ void DrawSideLegend(Canvas& canvas, const Rect& box, const NormalizedModel& mode
         const double width = DrawText(canvas, textBox, text, {textSize, false}, kBlack, HAlign::Left, VAlign::Middle);
         x = textBox.Left + width + textSize * 2;
     }
+    DrawNormBandLegend(canvas, {x, box.Top, box.Right() - x, box.Height}, model, textSize);
 }
 
 std::vector<PanelFrame> PaintNormalized(Canvas& canvas, const Rect& area, const NormalizedModel& model, XView view) {

@@ -13,6 +13,7 @@
 #include "clinic/Curves.h"
 #include "clinic/ReportPlan.h"
 #include "gait/clsGcdCalcs.h"
+#include "plot/NormBand.h"
 
 namespace plot {
 
@@ -57,6 +58,7 @@ struct NormalizedModel {
     std::string Unit;
     std::array<std::string, 3> PanelNames;
     std::vector<SideCurves> Sides;  // left first; a side without strides or label is left out
+    std::optional<NormBand> Band;   // when normal data is given
 };
 
 // Empty Panels when the label is neither a point nor an analog channel.
@@ -77,6 +79,7 @@ struct ReportModel {
     std::string Date;
     std::vector<ReportPage> Pages;  // kinematics first; kinetics when present
     std::vector<MeasureRow> Measures;
+    std::optional<MovementProfile> Profile;  // with normal data: a last page
 };
 
 // The date is the trial's TRIAL:DATE, else the day the file was last written.
