@@ -83,7 +83,8 @@ TEST(MovementAnalysisProfile, IsTheReportsLastPageWithTheTrialsScores) {
 
     // Knee flexion only: the left mean is the 10-degree sine (strides at -2 and +2), the right stands at 40,
     // against the norm mean; each side's GPS is its one score.
-    const clinic::MeanAndSd& norm = KneeNorms().Curves()[0].Curve;
+    const clinic::NormalData norms = KneeNorms();
+    const clinic::MeanAndSd& norm = norms.Curves()[0].Curve;
     double left = 0, right = 0;
     for (std::size_t j = 0; j < gait::kCurveSamples; ++j) {
         const double sine = testsupport::kSineAmplitude * std::sin(2 * std::numbers::pi * CyclePct(j) / 100);
