@@ -49,11 +49,12 @@ const Command kCommands[] = {
      "  -o OUT        the picture: OUT ends in .png, .svg or .pdf\n"
      "  --size WxH    its size in pixels (default 1200x800)\n",
      Plot},
-    {"report", "FILE [--norms NORMS.csv] -o OUT",
-     "the gait report: kinematics, kinetics where present, and the stride measures' means",
+    {"report", "FILE [--norms NORMS.csv] -o OUT [--clinical]",
+     "the gait report: kinematics, kinetics where present, and the stride table",
      "  --norms F     the normal data (from norms): its band behind every panel, and a last page, the Movement\n"
      "                Analysis Profile (each Gait Variable Score and the GPS per side, the controls' own as lines)\n"
-     "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n",
+     "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n"
+     "  --clinical    the stride table by capture software's definitions, the trial's stored values beside\n",
      Report},
 };
 

@@ -110,6 +110,17 @@ class Trial:
         """
         return self._open_core().points(label)
 
+    def valid(self, label: str) -> np.ndarray:
+        """Per frame, whether the point label's sample was measured (frames, bool).
+
+        A sample is not valid when the fourth word of its point record, its
+        residual, is negative (as a 16-bit integer, or as the real that files of
+        reals store it as): the writer marks a point it did not see or could
+        not compute so. :meth:`points` gives every sample as stored. A missing
+        label raises LookupError.
+        """
+        return self._open_core().valid(label)
+
     def analog(self, label: str, scaled: bool = True) -> np.ndarray:
         """Every sample of one analog channel in time order (frames x samples per frame).
 

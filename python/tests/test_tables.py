@@ -48,6 +48,10 @@ def check_points(trial, path, rule):
         assert (status, header) == (0, ["file", "frame", "time", "x", "y", "z"])
         assert [int(r[1]) for r in rows] == list(range(trial.first_frame, trial.first_frame + trial.frames))
         assert_same_singles(trial.points(label), singles(rows, 3))
+        # The clinical table leaves a sample that is not valid empty.
+        status, header, rows, _ = csv_rows("points", path, "--label", label, "--clinical")
+        assert status == 0
+        assert trial.valid(label).tolist() == [r[header.index("x")] != "" for r in rows]
 
 
 def in_units(trial, label, stored):
