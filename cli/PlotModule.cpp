@@ -4,12 +4,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/reports/DataReports.h"
 #include "app/reports/PlotRefusal.h"
+#include "cli/NormsCommands.h"
+#include "plot/NormalDataPlot.h"
 #include "plot/PictureFile.h"
 
 namespace cli {
@@ -34,6 +37,7 @@ struct PictureArgs {
     std::string Output;
     plot::PixelSize Size = kDefaultPlotSize;
     bool Normalized = false;
+    std::string Norms;  // --norms NORMS.csv: the band and, in the report, the profile page
     bool Clinical = false;
 };
 
@@ -45,6 +49,8 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
         const bool hasValue = i + 1 < args.size();
         if (a == "-o" && hasValue) {
             parsed.Output = args[++i];
+        } else if (a == "--norms" && hasValue) {
+            parsed.Norms = args[++i];
         } else if (plotOptions && a == "--normalized") {
             parsed.Normalized = true;
         } else if (!plotOptions && a == "--clinical") {
@@ -57,8 +63,9 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
             }
             parsed.Size = *size;
         } else if (!a.empty() && a[0] == '-') {
-            UsageError(io, (a == "-o" || (plotOptions && a == "--size") ? a + " needs a value"
-                                                                        : "unknown option '" + a + "'"));
+            UsageError(io,
+                       (a == "-o" || a == "--norms" || (plotOptions && a == "--size") ? a + " needs a value"
+                                                                                      : "unknown option '" + a + "'"));
             return std::nullopt;
         } else {
             parsed.Positional.push_back(a);
@@ -90,7 +97,7 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
         ReportFileError(file, refusal, io);
         return kExitLookupFailed;
     }
-    const plot::PlotContent content = plot::BuildPlot(trial, request, file);
+    plot::PlotContent content = plot::BuildPlot(trial, request, file);
     // The picture holds its own copy of what it draws: what the check finds
     // unchanged stays right while the picture is drawn and takes its name.
     if (trial.FileChanged()) {
@@ -98,6 +105,11 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
         return kExitFileChanged;
     }
     if (const std::string note = NonFiniteNote(trial, request); !note.empty()) ReportFileError(file, note, io);
+    if (!parsed.Norms.empty()) {
+        const std::optional<clinic::NormalData> norms = ReadNormsFile(parsed.Norms, io);
+        if (!norms) return kExitLookupFailed;
+        plot::AddNormalData(content, trial, *norms, std::filesystem::path(parsed.Norms).filename().string());
+    }
     std::string reason;
     if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) {
         if (const std::string missing = app::FramesMissingText(trial); !missing.empty()) {
@@ -116,6 +128,7 @@ int PlotPicture(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, true, io);
     if (!parsed) return kExitUsage;
     if (parsed->Positional.size() != 2) return UsageError(io, "FILE and LABEL expected");
+    if (!parsed->Norms.empty() && !parsed->Normalized) return UsageError(io, "--norms draws with --normalized");
     const plot::PlotKind kind = parsed->Normalized ? plot::PlotKind::Normalized : plot::PlotKind::OverTime;
     return WriteRequested(parsed->Positional[0], {kind, parsed->Positional[1]}, *parsed, io);
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "platform/ProgramIo.h"
 #include "text/Strings.h"
 
 namespace cli {
@@ -22,13 +22,12 @@ bool ReadLine(std::FILE* in, std::string& line) {
 
 }  // namespace
 
-bool IsTerminal(std::FILE* stream) { return ::isatty(::fileno(stream)) == 1; }
-
 bool ProgressLineFits(std::FILE* out, std::FILE* err) {
-    if (!IsTerminal(err)) return false;
+    if (!platform::IsTerminal(err)) return false;
     struct stat outInfo {
     }, errInfo{};
-    if (!IsTerminal(out) || ::fstat(::fileno(out), &outInfo) != 0 || ::fstat(::fileno(err), &errInfo) != 0) return true;
+    if (!platform::IsTerminal(out) || ::fstat(::fileno(out), &outInfo) != 0 || ::fstat(::fileno(err), &errInfo) != 0)
+        return true;
     return outInfo.st_rdev != errInfo.st_rdev;
 }
 

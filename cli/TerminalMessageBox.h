@@ -21,7 +21,6 @@ class TerminalMessageBox final : public dialogs::MessageBoxService {
     bool interactive_;
 };
 
-bool IsTerminal(std::FILE* stream);
 // err is a terminal that out does not write to as well: a progress line there
 // cannot run into the report's lines.
 bool ProgressLineFits(std::FILE* out, std::FILE* err);

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = platform::ProgramArguments(argc, argv);
     cli::Io io;
     io.decimalSeparator = platform::LocaleDecimalSeparator();
-    io.askOnIn = cli::IsTerminal(io.in);
+    io.askOnIn = platform::IsTerminal(io.in);
     io.progressOnErr = cli::ProgressLineFits(io.out, io.err);
     return cli::Dispatch(args, io);
 }

@@ -1,6 +1,7 @@
 #include "app/window/WindowLogic.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/reports/DataReports.h"
@@ -14,6 +15,7 @@
 #include "gait/TrialSplines.h"
 #include "platform/DesktopFolder.h"
 #include "platform/Files.h"
+#include "platform/ProgramIo.h"
 
 namespace app {
 
@@ -90,12 +92,16 @@ void PaneWriter::Flush() {
 void WindowLogic::Form_Load(const std::vector<std::string>& arguments) {
     msOutputFileSpec = platform::GetDesktopFolder() + kOutputFileName;
     view_.ClearTree();
-    if (const std::string line = JoinArguments(arguments); !line.empty()) {
+    if (const std::string line = platform::RawCommandLine(arguments); !line.empty()) {
         // The dialog's contract: a path from the command line stands where a
         // chosen one would.
         dialogs::gsOpenFileSpec = DropEnclosingQuotes(line);
         LoadC3dFile(dialogs::gsOpenFileSpec);
     }
+}
+
+WindowLogic::WindowLogic(WindowView& view) : view_(view), pane_(view) {
+    events_.Method = EventSetting(std::getenv("KELVANE_EVENTS")).value_or(c3d::EventMethod::EventGroup);
 }
 
 void WindowLogic::LoadC3dFile(const std::string& path) {
@@ -111,6 +117,7 @@ void WindowLogic::LoadC3dFile(const std::string& path) {
         view_.ShowMessage(c3d::OpenResultMessage(code));
         return;
     }
+    c3d::ApplyEventChoice(trial_, events_);
     view_.FillTree(BuildParamOutline(trial_));
     if (std::string missing = FramesMissingText(trial_); !missing.empty()) {
         missing[0] = 'T';
@@ -220,6 +227,18 @@ void WindowLogic::cmdWriteGcdFiles_Click() {
 std::vector<PlotMenuEntry> WindowLogic::tre_PlotMenu(const std::vector<std::string>& nodePath) const {
     if (!trial_.IsOpen()) return {};
     return PlotMenuFor(nodePath);
+}
+
+std::vector<EventMenuEntry> WindowLogic::tre_EventMenu(const std::vector<std::string>& nodePath) const {
+    if (!trial_.IsOpen()) return {};
+    return EventMenuFor(nodePath, events_.Method);
+}
+
+void WindowLogic::ChooseEvents(c3d::EventMethod method) {
+    events_.Method = method;
+    if (!CheckFileOpen()) return;
+    c3d::ApplyEventChoice(trial_, events_);
+    cmdShowStrikeOffEvents_Click();
 }
 
 std::optional<PlotToShow> WindowLogic::OpenPlot(const plot::PlotRequest& request) {
