@@ -231,6 +231,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (note->hwndFrom == tre_ &&
                 (note->code == NM_CLICK || note->code == NM_DBLCLK || note->code == NM_RCLICK))
                 OnTreeClick(note->code == NM_DBLCLK);
+            if (note->hwndFrom == tre_ && note->code == NM_RCLICK) {
+                ShowPlotMenu();
+                return TRUE;
+            }
             break;
         }
         case WM_PAINT: PaintLines(); return 0;
@@ -253,11 +257,10 @@ void MainWindow::OnTreeClick(bool doubleClick) {
     // The click arrives before the tree moves its selection: select the node
     // under the mouse first, so that the logic reads the clicked node. A
     // click on blank space keeps the selection.
-    TVHITTESTINFO hit{};
     const DWORD at = GetMessagePos();
-    hit.pt = {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
-    ScreenToClient(tre_, &hit.pt);
-    if (TreeView_HitTest(tre_, &hit) && (hit.flags & TVHT_ONITEM)) TreeView_SelectItem(tre_, hit.hItem);
+    if (HTREEITEM node =
+            platform::win32::NodeAt(tre_, {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))}))
+        TreeView_SelectItem(tre_, node);
     if (doubleClick)
         logic_.tre_DblClick();
     else
