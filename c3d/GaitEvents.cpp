@@ -28,8 +28,9 @@ std::string EventTypeName(EventTypeCode type) {
 
 void modKelvane::DetectGaitEvents() { SetEvents(FinishEvents(ReadEventGroup(*this), state_.Header.TimeBetweenFrames)); }
 
-void modKelvane::SetEvents(TrialEvents finished) {
+void modKelvane::SetEvents(TrialEvents finished, EventOrigin origin) {
     state_.Events = std::move(finished);
+    state_.Origin = std::move(origin);
     BuildFrameEventList();
 }
 

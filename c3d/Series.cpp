@@ -164,6 +164,35 @@ PointSeries modKelvane::GetPointSeriesWithEvents(std::string_view label) const {
     return series;
 }
 
+int64_t modKelvane::AllPointCoordinateCount() const {
+    const C3dHeader& h = state_.Header;
+    if (h.PointLabelCount < 1 || h.PointFrameCount < 1) return 0;
+    // Each value takes at least two bytes of a file that holds its data.
+    const int64_t values = int64_t{h.PointFrameCount} * h.PointLabelCount * 3;
+    return values <= state_.C3dFile.Size() ? values : 0;
+}
+
+void modKelvane::ReadAllPointCoordinates(std::span<float> coordinates) const {
+    const C3dHeader& h = state_.Header;
+    if (coordinates.size() != static_cast<std::size_t>(AllPointCoordinateCount()) || coordinates.empty()) return;
+    const DataLayout d = LayoutOf(h);
+    const int64_t pointLength = 4 * d.width;
+    std::vector<uint8_t> frame(static_cast<std::size_t>(pointLength * h.PointLabelCount));
+    float* out = coordinates.data();
+    int64_t position = d.first;
+    for (int64_t k = 1; k <= h.PointFrameCount; ++k, position += d.frameLength) {
+        state_.C3dFile.Read(position, frame.data(), frame.size());
+        for (const uint8_t* point = frame.data(); point != frame.data() + frame.size(); point += pointLength) {
+            if (!d.integers && !d.dec) {
+                std::memcpy(out, point, 3 * sizeof(float));  // IEEE reals, as they are
+                out += 3;
+            } else {
+                for (int axis = 0; axis < 3; ++axis) *out++ = Coordinate(d, point + axis * d.width);
+            }
+        }
+    }
+}
+
 AnalogSeries modKelvane::GetAnalogSeries(int channelIndex) const {
     const C3dHeader& h = state_.Header;
     if (!(channelIndex >= 1 && static_cast<float>(channelIndex) <= h.AnalogChannelsCount) || h.PointFrameCount < 1)

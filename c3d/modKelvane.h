@@ -2,11 +2,14 @@
 // The open C3D file and everything known about it. One instance holds one
 // file's trial state; only OpenC3dFile writes it, everything else reads it.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "c3d/C3dRecords.h"
+#include "c3d/events/EventOrigin.h"
 #include "c3d/events/Strides.h"
 #include "platform/FileView.h"
 
@@ -20,6 +23,7 @@ struct TrialState {
     OneBased<std::string> AnalogLabels;
     TrialEvents Events;
     OneBased<FrameEventTag> FrameEvents;
+    EventOrigin Origin;
 };
 
 using PointSeries = OneBased<PointSample>;
@@ -64,13 +68,21 @@ class modKelvane {
     PointSeries GetPointSeries(int pointIndex) const;
     PointSeries GetPointSeriesByLabel(std::string_view label) const;
     PointSeries GetPointSeriesWithEvents(std::string_view label) const;
+    // X, Y and Z of every point in every frame, each as GetPointSeries gives
+    // it: PointFrameCount x PointLabelCount x 3 values, or 0 when the file
+    // could not hold that many.
+    int64_t AllPointCoordinateCount() const;
+    // Those values in one pass over the data section, frame after frame,
+    // point after point, into coordinates (AllPointCoordinateCount() of them).
+    void ReadAllPointCoordinates(std::span<float> coordinates) const;
     AnalogSeries GetAnalogSeries(int channelIndex) const;
     AnalogSeries GetAnalogSeriesByLabel(std::string_view label) const;
     AnalogSeries GetAnalogSeriesWithEvents(std::string_view label) const;
 
     // Gait events. The open takes those of the EVENT group; a rule of another
-    // kind hands in its finished events here, and the frame tags follow them.
-    void SetEvents(TrialEvents finished);
+    // kind hands in its finished events here, with where they came from, and
+    // the frame tags follow them.
+    void SetEvents(TrialEvents finished, EventOrigin origin = {});
 
   private:
     // Without values the record holds its name, kind, group and next position only.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/EventOptions.h"
 #include "text/Version.h"
 
 namespace cli {
@@ -37,10 +38,9 @@ void PrintCommandHelp(const Command& c, std::FILE* stream) {
         sentence[0] = static_cast<char>(sentence[0] - 32);
     std::fprintf(stream, "Usage: kelvane-cli %.*s %.*s\n\n%s.\n\n", static_cast<int>(c.name.size()), c.name.data(),
                  static_cast<int>(c.usage.size()), c.usage.data(), sentence.c_str());
-    if (!c.details.empty()) {
-        Print(stream, c.details);
-        Print(stream, "\n");
-    }
+    if (!c.details.empty()) Print(stream, c.details);
+    if (UsesEvents(c.name)) Print(stream, kEventOptionsHelp);
+    if (!c.details.empty() || UsesEvents(c.name)) Print(stream, "\n");
     Print(stream, kExitStatuses);
 }
 
@@ -103,7 +103,8 @@ std::span<const Command> AllCommands() {
 
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,
                   const std::function<int(const c3d::modKelvane&, Args, text::ReportSink&, Io&)>& report) {
-    if (args.size() != 1 + extraArgs) return kExitUsage;
+    if (args.size() > 1 + extraArgs) return UsageError(io, "unexpected argument '" + args[1 + extraArgs] + "'");
+    if (args.size() < 1 + extraArgs) return UsageError(io, "missing arguments");
     c3d::modKelvane trial;
     if (const int status = OpenTrial(trial, args[0], io); status != kExitOk) return status;
     text::StreamSink sink(io.out);
@@ -128,6 +129,23 @@ void PrintUsage(std::FILE* stream) {
                      static_cast<int>(c.usage.size()), c.usage.data());
 }
 
+int UsageError(Io& io, std::string problem) {
+    if (io.usageProblem.empty()) io.usageProblem = std::move(problem);
+    return kExitUsage;
+}
+
+namespace {
+
+// One line saying what is wrong, then the command's own usage.
+void PrintCommandUsageError(const Command& c, const Io& io) {
+    const std::string name(c.name);
+    std::fprintf(io.err, "kelvane-cli %s: %s\nUsage: kelvane-cli %s %.*s\n(kelvane-cli %s --help tells more)\n",
+                 name.c_str(), io.usageProblem.empty() ? "wrong arguments" : io.usageProblem.c_str(), name.c_str(),
+                 static_cast<int>(c.usage.size()), c.usage.data(), name.c_str());
+}
+
+}  // namespace
+
 int Dispatch(Args args, Io& io) {
     if (args.empty()) {
         PrintUsage(io.err);
@@ -149,8 +167,9 @@ int Dispatch(Args args, Io& io) {
                 PrintCommandHelp(c, io.out);
                 return kExitOk;
             }
-        const int status = c.run(rest, io);
-        if (status == kExitUsage) PrintUsage(io.err);
+        std::vector<std::string> own(rest.begin(), rest.end());
+        const int status = TakeEventOptions(c.name, own, io) ? c.run(own, io) : kExitUsage;
+        if (status == kExitUsage) PrintCommandUsageError(c, io);
         return status;
     }
     if (const std::string_view meant = NearestCommand(args[0]); !meant.empty())

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "c3d/events/EventChoice.h"
 #include "c3d/modKelvane.h"
 #include "text/ReportSink.h"
 
@@ -32,6 +33,10 @@ struct Io {
     bool askOnIn = false;         // in is a terminal a person answers on
     bool progressOnErr = false;   // err is a terminal that shows a progress line
     char decimalSeparator = '.';  // of the reports' numbers: the user's locale's
+    std::string usageProblem;     // what was wrong with the arguments, for the usage error's line
+    // The rule that gives each opened trial its events (--events, --markers).
+    c3d::EventChoice events;
+    bool eventsChosen = false;  // --events named a rule
 };
 
 using Args = std::span<const std::string>;
@@ -56,8 +61,9 @@ std::span<const Command> PlotCommands();
 // "path: text" and a line end on stderr.
 void ReportFileError(const std::string& path, std::string_view text, Io& io);
 
-// Opens the file; on failure names it with the code's message on stderr and
-// returns the exit status, else returns kExitOk.
+// Opens the file and gives it the events of io's rule; on failure names it
+// with the code's message on stderr and returns the exit status, else
+// returns kExitOk.
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io);
 
 // Opens the file named by args[0] and runs the report into stdout. When the
@@ -66,6 +72,10 @@ int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io);
 // with the message on stderr: kExitFileChanged.
 int RunFileReport(Args args, std::size_t extraArgs, Io& io,
                   const std::function<int(const c3d::modKelvane&, Args, text::ReportSink&, Io&)>& report);
+
+// Records what is wrong with the arguments and returns kExitUsage: the
+// command's usage error then names it in one line before the command's usage.
+int UsageError(Io& io, std::string problem);
 
 int Dispatch(Args args, Io& io);
 void PrintUsage(std::FILE* stream);

@@ -69,21 +69,27 @@ const CsvTable kTables[] = {
 };
 
 int Csv(Args args, Io& io) {
-    if (args.empty()) return kExitUsage;
+    if (args.empty()) return UsageError(io, "missing TABLE");
     for (const CsvTable& table : kTables) {
         if (table.name != args[0]) continue;
         BatchOptions options;
-        if (!ParseBatchArgs(args.subspan(1), {.label = table.needsLabel}, options)) return kExitUsage;
-        if (table.needsLabel == options.label.empty()) return kExitUsage;
-        std::fwrite(table.header.data(), 1, table.header.size(), io.out);
+        if (!ParseBatchArgs(args.subspan(1), {.label = table.needsLabel}, options))
+            return UsageError(io, options.problem);
+        if (table.needsLabel && options.label.empty())
+            return UsageError(io, "csv " + std::string(table.name) + " needs --label L");
+        const bool sources = table.name == "events" && io.events.Method != c3d::EventMethod::EventGroup;
+        const std::string_view header = sources ? app::kCsvEventsSourceHeader : std::string_view(table.header);
+        std::fwrite(header.data(), 1, header.size(), io.out);
         return RunBatch(options, BatchOutput::Reports, io,
                         [&](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService&) {
                             c3d::modKelvane trial;
-                            if (auto failed = OpenForBatch(trial, path)) return *failed;
+                            if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
                             return AfterReading(trial, table.rows(path, trial, options.label, out));
                         });
     }
-    return kExitUsage;
+    std::string names;
+    for (const CsvTable& table : kTables) names += (names.empty() ? "" : ", ") + std::string(table.name);
+    return UsageError(io, "no table '" + args[0] + "' (" + names + ")");
 }
 
 const std::string kCsvDetails =

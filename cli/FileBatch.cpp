@@ -37,20 +37,24 @@ unsigned DefaultWorkers() { return std::max(1u, std::thread::hardware_concurrenc
 }  // namespace
 
 bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
+    auto fail = [&options](std::string problem) {
+        options.problem = std::move(problem);
+        return false;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (arg == "-j" && hasValue) {
             const auto workers = ParseWorkers(args[++i]);
-            if (!workers) return false;
+            if (!workers) return fail("-j takes a whole number above 0, not '" + args[i] + "'");
             options.workers = *workers;
         } else if (arg.size() > 2 && arg.rfind("-j", 0) == 0) {
             const auto workers = ParseWorkers(std::string_view(arg).substr(2));
-            if (!workers) return false;
+            if (!workers) return fail("-j takes a whole number above 0, not '" + arg.substr(2) + "'");
             options.workers = *workers;
         } else if (arg == "--shard" && hasValue) {
             const auto shard = ParseShard(args[++i]);
-            if (!shard) return false;
+            if (!shard) return fail("--shard takes K/N with K from 0 to N-1 or from 1 to N, not '" + args[i] + "'");
             options.shard = *shard;
         } else if (arg == "--quiet") {
             options.quiet = true;
@@ -58,18 +62,25 @@ bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
             options.yesToAll = true;
         } else if (flags.label && arg == "--label" && hasValue) {
             options.label = args[++i];
-        } else if (arg.rfind("--", 0) == 0 || arg == "-j") {
-            return false;
+        } else if (arg == "-j" || arg == "--shard" || (flags.label && arg == "--label")) {
+            return fail(arg + " needs a value");
+        } else if (arg.rfind("--", 0) == 0) {
+            return fail("unknown option '" + arg + "'");
         } else {
             options.inputs.push_back(arg);
         }
     }
-    return !options.inputs.empty();
+    if (options.inputs.empty()) return fail("no FILE or FOLDER given");
+    return true;
 }
 
-std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path) {
+std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path,
+                                        const c3d::EventChoice& events) {
     const c3d::OpenResult code = trial.OpenC3dFile(path);
-    if (code == c3d::kOpenOk) return std::nullopt;
+    if (code == c3d::kOpenOk) {
+        c3d::ApplyEventChoice(trial, events);
+        return std::nullopt;
+    }
     return FileOutcome{OpenExitStatus(code), c3d::OpenResultMessage(code)};
 }
 

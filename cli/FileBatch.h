@@ -19,6 +19,7 @@ struct BatchOptions {
     Shard shard;                      // --shard K/N
     bool yesToAll = false;            // --yes-to-all, where the command takes it
     std::string label;                // --label L, where the command takes it
+    std::string problem;              // what a usage error was
 };
 
 // Which of the command's own options the parse accepts.
@@ -33,7 +34,8 @@ extern const std::string_view kBatchOptionsHelp;
 // own lines, then the options'.
 std::string BatchDetails(std::string_view own);
 
-// False at a usage error: an unknown option, a bad value, no input.
+// False at a usage error (an unknown option, a bad value, no input), with
+// options.problem saying which.
 bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options);
 
 struct FileOutcome {
@@ -56,8 +58,10 @@ enum class BatchOutput { Reports, GcdFiles };
 // order.
 int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job);
 
-// The file's open failure as an outcome, or nothing when it opened.
-std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path);
+// The file's open failure as an outcome, or nothing when it opened and took
+// the events of the chosen rule.
+std::optional<FileOutcome> OpenForBatch(c3d::modKelvane& trial, const std::string& path,
+                                        const c3d::EventChoice& events);
 // The job's outcome once it has read the trial: kExitFileChanged with the
 // message when the file changed meanwhile (what the job wrote cannot be taken
 // back), else the given one.

@@ -13,11 +13,11 @@ namespace {
 // the question ends the run.
 int Gcd(Args args, Io& io) {
     BatchOptions options;
-    if (!ParseBatchArgs(args, {.yesToAll = true}, options)) return kExitUsage;
+    if (!ParseBatchArgs(args, {.yesToAll = true}, options)) return UsageError(io, options.problem);
     return RunBatch(options, BatchOutput::GcdFiles, io,
-                    [&options](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService& boxes) {
+                    [&options, &io](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService& boxes) {
                         c3d::modKelvane trial;
-                        if (auto failed = OpenForBatch(trial, path)) return *failed;
+                        if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
                         if (std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty())
                             return FileOutcome{kExitLookupFailed, std::move(refusal)};
                         gait::TrialSplines splines(trial);

@@ -48,19 +48,24 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
         } else if (plotOptions && a == "--size" && hasValue) {
             const std::optional<plot::PixelSize> size = ParseSize(args[++i]);
             if (!size) {
-                std::fprintf(io.err, "--size takes WIDTHxHEIGHT in pixels, 16 to %d each.\n", kLargestSide);
+                UsageError(io, "--size takes WIDTHxHEIGHT in pixels, 16 to " + std::to_string(kLargestSide) + " each.");
                 return std::nullopt;
             }
             parsed.Size = *size;
         } else if (!a.empty() && a[0] == '-') {
+            UsageError(io, (a == "-o" || (plotOptions && a == "--size") ? a + " needs a value"
+                                                                        : "unknown option '" + a + "'"));
             return std::nullopt;
         } else {
             parsed.Positional.push_back(a);
         }
     }
-    if (parsed.Output.empty()) return std::nullopt;
+    if (parsed.Output.empty()) {
+        UsageError(io, "missing -o OUT");
+        return std::nullopt;
+    }
     if (plot::FormatOfPath(parsed.Output) == plot::PictureFormat::Unknown) {
-        std::fprintf(io.err, "%s: the picture's name must end in .png, .svg or .pdf.\n", parsed.Output.c_str());
+        UsageError(io, parsed.Output + ": the picture's name must end in .png, .svg or .pdf.");
         return std::nullopt;
     }
     return parsed;
@@ -85,17 +90,18 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
 
 int PlotPicture(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, true, io);
-    if (!parsed || parsed->Positional.size() != 2) return kExitUsage;
+    if (!parsed) return kExitUsage;
+    if (parsed->Positional.size() != 2) return UsageError(io, "FILE and LABEL expected");
     const plot::PlotKind kind = parsed->Normalized ? plot::PlotKind::Normalized : plot::PlotKind::OverTime;
     return WriteRequested(parsed->Positional[0], {kind, parsed->Positional[1]}, *parsed, io);
 }
 
 int ReportPicture(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, false, io);
-    if (!parsed || parsed->Positional.size() != 1) return kExitUsage;
+    if (!parsed) return kExitUsage;
+    if (parsed->Positional.size() != 1) return UsageError(io, "one FILE expected");
     if (plot::FormatOfPath(parsed->Output) == plot::PictureFormat::Svg) {
-        std::fprintf(io.err, "%s: the report is written as .pdf or .png.\n", parsed->Output.c_str());
-        return kExitUsage;
+        return UsageError(io, parsed->Output + ": the report is written as .pdf or .png.");
     }
     return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, ""}, *parsed, io);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/reports/ReportCatalogue.h"
+#include "cli/EventOptions.h"
 #include "cli/FileBatch.h"
 
 namespace cli {
@@ -62,12 +63,24 @@ int Refuse(const c3d::modKelvane& trial, std::string_view refusal, Io& io) {
     return kExitLookupFailed;
 }
 
+// The names of the report's inputs from the given-th on.
+std::string MissingNames(const app::ReportEntry& report, std::size_t given) {
+    std::string names;
+    for (std::size_t i = given; i < report.inputs.size(); ++i)
+        names += (names.empty() ? "" : " ") + std::string(ArgumentFor(report.inputs[i]).name);
+    return names;
+}
+
 // FILE INPUTS... [--events]
 int RunOnOneTrial(const app::ReportEntry& report, Args args, Io& io) {
     const std::size_t count = report.inputs.size();
-    const bool tagged = report.tagsEvents && args.size() == count + 2 && args.back() == kEventsFlag;
+    if (args.empty()) return UsageError(io, "missing FILE");
+    if (args.size() < count + 1) return UsageError(io, "missing " + MissingNames(report, args.size() - 1));
+    const bool flagged = report.tagsEvents && args.size() == count + 2 && args.back() == kEventsFlag;
+    // A chosen rule's events are there to be tagged.
+    const bool tagged = flagged || (report.tagsEvents && io.eventsChosen);
     return RunFileReport(
-        args.first(tagged ? count + 1 : args.size()), count, io,
+        args.first(flagged ? count + 1 : args.size()), count, io,
         [&report, tagged](const c3d::modKelvane& trial, Args rest, text::ReportSink& out, Io& streams) {
             const app::ReportInputs inputs = InputsFrom(report, rest, tagged);
             if (const std::string refusal = report.refusal(trial, inputs); !refusal.empty())
@@ -83,15 +96,16 @@ int RunOnOneTrial(const app::ReportEntry& report, Args args, Io& io) {
 int RunOnManyTrials(const app::ReportEntry& report, Args args, Io& io) {
     BatchOptions options;
     const std::size_t count = report.inputs.size();
-    if (!ParseBatchArgs(args, {}, options) || options.inputs.size() < count + 1) return kExitUsage;
+    if (!ParseBatchArgs(args, {}, options)) return UsageError(io, options.problem);
+    if (options.inputs.size() < count + 1) return UsageError(io, "missing " + MissingNames(report, 0));
     const std::vector<std::string> values(options.inputs.end() - static_cast<std::ptrdiff_t>(count),
                                           options.inputs.end());
     options.inputs.resize(options.inputs.size() - count);
     const app::ReportInputs inputs = InputsFrom(report, values, false);
     return RunBatch(options, BatchOutput::Reports, io,
-                    [&report, &inputs](const std::string& path, text::ReportSink& out, auto&) {
+                    [&report, &inputs, &io](const std::string& path, text::ReportSink& out, auto&) {
                         c3d::modKelvane trial;
-                        if (auto failed = OpenForBatch(trial, path)) return *failed;
+                        if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
                         if (std::string refusal = report.refusal(trial, inputs); !refusal.empty())
                             return FileOutcome{kExitLookupFailed, std::move(refusal)};
                         report.write(trial, inputs, out);
@@ -104,6 +118,7 @@ int RunOnManyTrials(const app::ReportEntry& report, Args args, Io& io) {
 template <std::size_t I>
 int RunReport(Args args, Io& io) {
     const app::ReportEntry& report = app::ReportCatalogue()[I];
+    if (IsEventsTableRequest(report.name, args)) return RunEventsTable(args, io);
     return report.readsStrides ? RunOnManyTrials(report, args, io) : RunOnOneTrial(report, args, io);
 }
 

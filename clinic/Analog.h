@@ -13,6 +13,7 @@ struct AnalogScaling {
     double Offset = 0;
     double Factor = 1;
     bool Given = false;  // the file gives at least one of the three
+    float InUnits(float stored) const { return static_cast<float>((stored - Offset) * Factor); }
 };
 AnalogScaling AnalogScalingOf(const c3d::modKelvane& trial, int channel);
 // ANALOG:UNITS of channel 1..n; "" when the file names none.

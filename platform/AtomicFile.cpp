@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/FileView.h"
+#include "platform/TemporaryNameParts.h"
 
 namespace platform {
 namespace {
@@ -27,11 +28,9 @@ struct Temporary {
     std::string name;  // empty while the file has no name
 };
 
-// A short name in the folder, whatever the length of the target's name; the
-// process id keeps two runs in one folder apart.
-int CreateNamed(const std::string& folder, mode_t mode, std::string& name) {
+int CreateNamed(const std::string& target, mode_t mode, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folder + "/.kelvane-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        name = TemporaryPath(target, attempt);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -50,7 +49,7 @@ bool CreateTemporary(const std::string& target, mode_t mode, Temporary& t) {
         if (t.fd >= 0) return true;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
     }
-    t.fd = CreateNamed(folder, mode, t.name);
+    t.fd = CreateNamed(target, mode, t.name);
     return t.fd >= 0;
 }
 
@@ -74,8 +73,7 @@ bool Publish(Temporary& t, const std::string& target, bool replace) {
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
         if (errno != EEXIST || !replace) return false;
         for (int attempt = 0; attempt < 100 && t.name.empty(); ++attempt) {
-            const std::string name =
-                FolderOf(target) + "/.kelvane-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+            const std::string name = TemporaryPath(target, attempt);
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
                 t.name = name;
             else if (errno != EEXIST)
@@ -138,6 +136,18 @@ bool WriteThroughTemporary(const std::string& target, mode_t mode, bool replace,
 }
 
 }  // namespace
+
+// A short name in the folder, whatever the length of the target's name.
+std::string TemporaryPath(const std::string& target, int attempt) {
+    return FolderOf(target) + "/.kelvane-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+}
+
+bool IsTemporaryName(std::string_view fileName) {
+    constexpr std::string_view prefix = ".kelvane-", suffix = ".tmp";
+    return fileName.size() > prefix.size() + suffix.size() && fileName.starts_with(prefix) &&
+           fileName.ends_with(suffix) &&
+           IsProcessAndAttempt(fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size()));
+}
 
 bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace, std::string* reason) {
     return WriteThroughTemporary(target, 0666, replace, reason, [&](int fd) { return WriteAll(fd, bytes); });

@@ -34,4 +34,11 @@ bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> byt
 // permission bits and last-write time as the system's file copy does.
 bool CopyFileAtomically(const std::string& source, const std::string& target);
 
+// The path this process's write to the target gives its temporary file on the
+// given attempt (the process id keeps two runs in one folder apart), and
+// whether a file name, without its folder, has that form: a write that was
+// killed, or that failed to clean up, leaves such a name behind.
+std::string TemporaryPath(const std::string& target, int attempt);
+bool IsTemporaryName(std::string_view fileName);
+
 }  // namespace platform

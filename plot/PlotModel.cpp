@@ -43,8 +43,7 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
         TimeCurve curve{model.Title, series(1).Time, frameStep / perFrame, {}};
         curve.Values.reserve(series.Items().size() * static_cast<std::size_t>(perFrame));
         for (const c3d::AnalogSample& s : series)
-            for (const float stored : s.Values)
-                curve.Values.push_back(static_cast<float>((stored - scaling.Offset) * scaling.Factor));
+            for (const float stored : s.Values) curve.Values.push_back(scaling.InUnits(stored));
         model.Panels.push_back(std::move(curve));
     } else {
         return model;

@@ -10,6 +10,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 deb=$(tools/package.sh build | tail -n 1)
 sample="$(pwd)/samples/walk_sample.c3d"
+modules="$(pwd)/build/python"
 scratch=$(mktemp -d)
 trap 'DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kelvane >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
 fail() { echo "test-package: $*" >&2; exit 1; }
@@ -27,6 +28,12 @@ cmp -s "$scratch/installed.txt" "$scratch/built.txt" || fail "the installed kelv
 # Its picture commands come from their module in /usr/lib/kelvane.
 (cd "$scratch" && kelvane-cli plot "$sample" LKneeAngles -o knee.png) || fail "the installed kelvane-cli plot failed"
 head -c 4 "$scratch/knee.png" | grep -q PNG || fail "the installed kelvane-cli plot wrote no PNG"
+
+# The Python module comes from Debian's place for packaged modules and reads like the one just built.
+(cd "$scratch" && /usr/bin/python3 -c "import kelvane; print(kelvane.__file__); kelvane.open('$sample').measures().to_csv('installed.csv')") |
+  grep -q '^/usr/lib/python3/dist-packages/kelvane/' || fail "the installed Python module is not Debian's"
+(cd "$scratch" && PYTHONPATH="$modules" /usr/bin/python3 -c "import kelvane; kelvane.open('$sample').measures().to_csv('built.csv')")
+cmp -s "$scratch/installed.csv" "$scratch/built.csv" || fail "the installed Python module reads differently"
 
 # The window program lives beside its files and writes nothing there when it starts from /usr/bin.
 [ "$(readlink -f /usr/bin/kelvane)" = /usr/lib/kelvane/kelvane ] || fail "/usr/bin/kelvane is no link to /usr/lib/kelvane"
@@ -48,5 +55,6 @@ for page in kelvane kelvane-cli; do
 done
 
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kelvane >/dev/null
-[ ! -e /usr/bin/kelvane ] && [ ! -e /usr/lib/kelvane ] || fail "files are left after removing the package"
+[ ! -e /usr/bin/kelvane ] && [ ! -e /usr/lib/kelvane ] && [ ! -e /usr/lib/python3/dist-packages/kelvane ] ||
+  fail "files are left after removing the package"
 echo "test-package: $(basename "$deb") installs, works and removes cleanly"

@@ -53,6 +53,10 @@ int32_t TaggedFrame(const c3d::TrialState& state, const c3d::GaitEvent& e) {
 
 }  // namespace
 
+std::string_view CsvEventsHeader(const c3d::modKelvane& trial) {
+    return trial.Trial().Origin.Given() ? kCsvEventsSourceHeader : kCsvEventsHeader;
+}
+
 std::string CsvMeasuresHeader() {
     std::string header = "file,side,stride";
     for (const gait::StrideMeasureRow& row : gait::StrideMeasureTable()) {
@@ -167,6 +171,10 @@ void WriteCsvEventRows(std::string_view file, const c3d::modKelvane& trial, text
             rows += ',';
             if (const int32_t frame = TaggedFrame(state, event); frame > 0)
                 AppendCsvWhole(rows, FrameNumber(trial, frame));
+            if (state.Origin.Given()) {
+                rows += ',';
+                text::AppendCsvField(rows, state.Origin.SourceOf(event));
+            }
             rows += text::kCsvLineEnd;
         }
     }

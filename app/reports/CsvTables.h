@@ -21,6 +21,10 @@ inline constexpr std::string_view kCsvPointsHeader = "file,frame,time,x,y,z\n";
 inline constexpr std::string_view kCsvAnalogHeader = "file,frame,sample,time,value\n";
 inline constexpr std::string_view kCsvNormalizedHeader = "file,side,stride,percent,x,y,z\n";
 inline constexpr std::string_view kCsvEventsHeader = "file,side,type,time,frame\n";
+// With the source of each event, when a chosen rule gave the trial its events.
+inline constexpr std::string_view kCsvEventsSourceHeader = "file,side,type,time,frame,source\n";
+// The events table's header for the trial's events.
+std::string_view CsvEventsHeader(const c3d::modKelvane& trial);
 // file, side, stride, then each measure with its unit: "Speed [mm/s]".
 std::string CsvMeasuresHeader();
 
@@ -37,7 +41,8 @@ void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::
 void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
                             text::ReportSink& out);
 // The three event lists in the event report's order; frame: the frame a valid
-// stride's event is tagged on, empty for the other events.
+// stride's event is tagged on, empty for the other events; source: the rule,
+// the markers or the plate that gave the event, when a chosen rule gave them.
 void WriteCsvEventRows(std::string_view file, const c3d::modKelvane& trial, text::ReportSink& out);
 
 }  // namespace app

@@ -42,6 +42,10 @@ std::string PadRight(std::string_view text, std::size_t width) {
 void WriteStrikeOffEvents(const c3d::modKelvane& trial, text::ReportSink& out) {
     const c3d::TrialEvents& e = trial.Trial().Events;
     const char separator = out.DecimalSeparator();
+    // A chosen rule says what it read or found, and which records it could not read.
+    const c3d::EventOrigin& origin = trial.Trial().Origin;
+    if (origin.Given()) out.WriteLine(origin.Summary);
+    for (const std::string& record : origin.NotUnderstood) out.WriteLine("    " + record);
     out.WriteLine("TotalCount:            " + std::to_string(e.TotalCount));
     out.WriteLine("SidedStrikeOffCount:   " + std::to_string(e.SidedStrikeOffCount));
     out.WriteLine("SidedGeneralCount:     " + std::to_string(e.SidedGeneralCount));

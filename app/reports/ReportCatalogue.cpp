@@ -53,6 +53,9 @@ void LabelReport(const Trial& trial, const In& in, text::ReportSink& out) {
     Write(trial, in.label, in.tagEvents, out);
 }
 
+// Events a chosen rule could not find: the command line fails as without strides.
+std::string EventsShortfall(const Trial& trial, const In&) { return trial.Trial().Origin.Refusal; }
+
 void Measures(const Trial& trial, const In&, text::ReportSink& out) {
     gait::TrialSplines splines(trial);
     gait::clsGcdCalcs calcs(splines);
@@ -113,7 +116,7 @@ const ReportEntry kReports[] = {
      false,
      NoRefusal,
      WholeTrial<WriteStrikeOffEvents>,
-     NoRefusal},
+     EventsShortfall},
     {"measures",
      "the single-value gait measures of every valid stride",
      {},

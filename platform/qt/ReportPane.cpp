@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,12 +27,36 @@ QString Shown(std::string_view bytes) {
     return shown;
 }
 
+// Whether every character the pane shows (printable Latin-1) takes the same
+// advance, so that columns line up and a column is one character width.
+bool ShowsEveryCharacterAlike(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QLatin1Char('M'));
+    for (int c = 0x20; c <= 0xFF; ++c)
+        if ((c < 0x7F || c >= 0xA0) && metrics.horizontalAdvance(QChar(c)) != width) return false;
+    return true;
+}
+
+// The system's fixed font, judged by its characters' advances rather than by
+// its fixed-pitch flag, which some fonts lack although they are (Qt 6.4 says
+// so of Noto Sans Mono). Should its characters differ after all, the first
+// family of the system's that holds them alike.
+QFont FixedFont() {
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setBold(true);
+    if (ShowsEveryCharacterAlike(fixed)) return fixed;
+    for (const QString& family : QFontDatabase::families()) {
+        QFont candidate(family, fixed.pointSize());
+        candidate.setBold(true);
+        if (ShowsEveryCharacterAlike(candidate)) return candidate;
+    }
+    return fixed;
+}
+
 }  // namespace
 
 ReportPane::ReportPane(QWidget* parent) : QAbstractScrollArea(parent) {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setBold(true);
-    setFont(fixed);
+    setFont(FixedFont());
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);

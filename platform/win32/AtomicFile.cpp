@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/TemporaryNameParts.h"
 #include "platform/win32/Utf16.h"
 
 namespace platform {
@@ -11,11 +12,10 @@ namespace {
 
 using win32::Wide;
 
-// A fresh file beside the target; the name holds the process id so that two
-// starts in one folder never share a temporary file.
+// A fresh file beside the target.
 HANDLE CreateTemporary(const std::string& target, std::wstring& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = Wide(target + ".tmp-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt));
+        temporary = Wide(TemporaryPath(target, attempt));
         HANDLE file =
             ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return file;
@@ -47,6 +47,16 @@ bool Fail(std::string* reason) {
 }
 
 }  // namespace
+
+std::string TemporaryPath(const std::string& target, int attempt) {
+    return target + ".tmp-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt);
+}
+
+bool IsTemporaryName(std::string_view fileName) {
+    constexpr std::string_view marker = ".tmp-";
+    const std::size_t at = fileName.rfind(marker);
+    return at != std::string_view::npos && at > 0 && IsProcessAndAttempt(fileName.substr(at + marker.size()));
+}
 
 bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> bytes, bool replace, std::string* reason) {
     // The move would fail on it too, in words that do not say why.

@@ -3,6 +3,7 @@
 
 #include "app/reports/ParameterReports.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SharedData.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -135,6 +136,7 @@ TEST(ParameterReports, PointLabels) {
 }
 
 TEST(ParameterReports, EveryPublicFileListsItsSection) {
+    KELVANE_NEEDS_SHARED_DATA();
     for (const auto& path : testsupport::SharedDataFiles()) {
         c3d::modKelvane trial;
         if (trial.OpenC3dFile(path) != c3d::kOpenOk) continue;

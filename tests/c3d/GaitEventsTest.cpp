@@ -6,6 +6,7 @@
 
 #include "c3d/modKelvane.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SharedData.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -248,6 +249,7 @@ TEST(GaitEvents, OppositeSide) {
 }
 
 TEST(GaitEvents, PublicFilesDeclareTheirEvents) {
+    KELVANE_NEEDS_SHARED_DATA();
     // Counts as the files' writers declare them; the corrupt section of
     // sample 18 has no TIMES, so its six events cannot be read.
     const struct {
@@ -262,12 +264,13 @@ TEST(GaitEvents, PublicFilesDeclareTheirEvents) {
                  {"c3dorg18_bad_parameter_section.c3d", 0}};
     for (const auto& c : cases) {
         c3d::modKelvane trial;
-        ASSERT_EQ(trial.OpenC3dFile(std::string(KELVANE_SHARED_DATA) + "/" + c.file), c3d::kOpenOk) << c.file;
+        ASSERT_EQ(trial.OpenC3dFile(testsupport::SharedDataFolder() + "/" + c.file), c3d::kOpenOk) << c.file;
         EXPECT_EQ(trial.Trial().Events.TotalCount, c.total) << c.file;
     }
 }
 
 TEST(GaitEvents, PublicFilesOpenWithConsistentEvents) {
+    KELVANE_NEEDS_SHARED_DATA();
     for (const auto& path : testsupport::SharedDataFiles()) {
         c3d::modKelvane trial;
         if (trial.OpenC3dFile(path) != c3d::kOpenOk) continue;

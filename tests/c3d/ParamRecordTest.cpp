@@ -3,6 +3,7 @@
 
 #include "c3d/modKelvane.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SharedData.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -139,6 +140,7 @@ TEST(FindParameter, MatchesTrimmedUpperCaseNamesWithinTheGroup) {
 }
 
 TEST(FindParameter, PublicFilesWalkToTheEnd) {
+    KELVANE_NEEDS_SHARED_DATA();
     // Each file's chain ends, whatever its block count or offsets say.
     for (const auto& path : testsupport::SharedDataFiles()) {
         c3d::modKelvane trial;

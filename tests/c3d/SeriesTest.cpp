@@ -7,6 +7,7 @@
 
 #include "c3d/modKelvane.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SharedData.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -236,8 +237,9 @@ TEST(Series, TaggedSeriesShowTheLaterOfTwoEventsOnOneFrame) {
 }
 
 TEST(Series, OneTrialInFourEncodingsReadsAlike) {
+    KELVANE_NEEDS_SHARED_DATA();
     // c3d.org sample 1: the same trial written by Intel and DEC, as integers and as reals.
-    const std::string folder = KELVANE_SHARED_DATA;
+    const std::string folder = testsupport::SharedDataFolder();
     c3d::modKelvane pi, vi, pr, vr;
     ASSERT_EQ(pi.OpenC3dFile(folder + "/c3dorg01_Eb015pi.c3d"), c3d::kOpenOk);
     ASSERT_EQ(vi.OpenC3dFile(folder + "/c3dorg01_Eb015vi.c3d"), c3d::kOpenOk);
@@ -260,6 +262,7 @@ TEST(Series, OneTrialInFourEncodingsReadsAlike) {
 }
 
 TEST(Series, EveryPublicFileGivesFullSeries) {
+    KELVANE_NEEDS_SHARED_DATA();
     for (const auto& path : testsupport::SharedDataFiles()) {
         c3d::modKelvane trial;
         if (trial.OpenC3dFile(path) != c3d::kOpenOk) continue;
@@ -274,6 +277,60 @@ TEST(Series, EveryPublicFileGivesFullSeries) {
             }
         }
     }
+}
+
+// Every point of every frame in one pass is what the series of each point give.
+void ExpectAllPointsAsSeries(const c3d::modKelvane& trial, const std::string& what) {
+    const c3d::C3dHeader& h = trial.Header();
+    std::vector<float> all(static_cast<std::size_t>(trial.AllPointCoordinateCount()));
+    ASSERT_EQ(all.size(), std::size_t(h.PointFrameCount) * std::size_t(h.PointLabelCount) * 3) << what;
+    trial.ReadAllPointCoordinates(all);
+    for (int p = 1; p <= h.PointLabelCount; ++p) {
+        const c3d::PointSeries series = trial.GetPointSeries(p);
+        for (int k = 1; k <= h.PointFrameCount; ++k) {
+            const std::size_t at = (std::size_t(k - 1) * std::size_t(h.PointLabelCount) + std::size_t(p - 1)) * 3;
+            const c3d::PointSample& s = series(k);
+            ASSERT_EQ(std::vector<float>(all.begin() + long(at), all.begin() + long(at) + 3),
+                      (std::vector<float>{s.X, s.Y, s.Z}))
+                << what << " point " << p << " frame " << k;
+        }
+    }
+}
+
+TEST(Series, AllPointsInOnePassAreEachPointsSeries) {
+    for (const auto processor : {c3dwriter::Processor::Intel, c3dwriter::Processor::Dec}) {
+        for (const float scale : {-0.1f, 0.1f}) {
+            C3dWriter w = testsupport::SmallTrial(processor);
+            w.scale = scale;
+            w.RemoveParameter("POINT", "SCALE");
+            w.AddReals("POINT", "SCALE", {scale});
+            Opened o(w);
+            ASSERT_EQ(o.code, c3d::kOpenOk);
+            ExpectAllPointsAsSeries(o.trial, "scale " + std::to_string(scale));
+        }
+    }
+    c3dwriter::Layout layout;
+    std::vector<uint8_t> bytes = testsupport::SmallTrial().Build(&layout);
+    bytes.resize(layout.dataOffset + 4 * 48 + 16 + 4);
+    Opened early(bytes);
+    ASSERT_EQ(early.code, c3d::kOpenOk);
+    ExpectAllPointsAsSeries(early.trial, "a data section that ends early");
+    for (const auto& path : testsupport::SharedDataFiles()) {
+        c3d::modKelvane trial;
+        if (trial.OpenC3dFile(path) == c3d::kOpenOk) ExpectAllPointsAsSeries(trial, path);
+    }
+}
+
+TEST(Series, AHeaderThatPromisesMorePointsThanTheFileHoldsGivesNoCoordinates) {
+    C3dWriter w = testsupport::SmallTrial();
+    std::vector<uint8_t> bytes = w.Build();
+    // 32767 frames of 3 points: more values than the file has bytes.
+    testsupport::PatchWord(bytes, c3d::HeaderPosition::LastPointFrameNumber, 32767);
+    Opened o(bytes);
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    ASSERT_EQ(o.trial.Header().PointFrameCount, 32767);
+    EXPECT_EQ(o.trial.AllPointCoordinateCount(), 0);
+    EXPECT_EQ(o.trial.GetPointSeries(1).Count(), 32767);
 }
 
 }  // namespace

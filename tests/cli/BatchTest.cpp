@@ -7,6 +7,7 @@
 
 #include "tests/cli/CliRun.h"
 #include "tests/gait/GaitFixtures.h"
+#include "tests/support/SharedData.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void RemoveGcdFiles(const fs::path& folder) {
 }
 
 TEST(CliBatch, EightWorkersWriteWhatOneWrites) {
+    KELVANE_NEEDS_SHARED_DATA();
     testsupport::TempDir dir;
     std::vector<std::string> shared = testsupport::SharedDataFiles();
     shared.push_back(KELVANE_SAMPLES "/walk_sample.c3d");

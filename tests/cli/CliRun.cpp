@@ -26,8 +26,13 @@ std::string Drain(std::FILE* stream) {
 
 CliResult RunCli(const std::vector<std::string>& args, const CliTerminal& terminal) {
     const TempDir dir;
-    cli::Io io{OpenStream(dir, "out"), OpenStream(dir, "err"), OpenStream(dir, "in"),
-               terminal.answersOnIn,   terminal.progressOnErr, terminal.decimalSeparator};
+    cli::Io io;
+    io.out = OpenStream(dir, "out");
+    io.err = OpenStream(dir, "err");
+    io.in = OpenStream(dir, "in");
+    io.askOnIn = terminal.answersOnIn;
+    io.progressOnErr = terminal.progressOnErr;
+    io.decimalSeparator = terminal.decimalSeparator;
     std::fputs(terminal.typed.c_str(), io.in);
     std::rewind(io.in);
     CliResult result;

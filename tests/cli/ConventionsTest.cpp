@@ -2,6 +2,7 @@
 // named with the usage, the catalogue's reports as commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/reports/ReportCatalogue.h"
@@ -51,6 +52,45 @@ TEST(CliConventions, UnknownCommandIsNamedWithTheUsage) {
                   0u)
             << slip.err;
     }
+}
+
+TEST(CliConventions, AUsageErrorSaysWhatIsWrongAndShowsTheCommandsOwnUsage) {
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        {{"measures", "--bogus", "walk.c3d"}, "unknown option '--bogus'"},
+        {{"measures"}, "no FILE or FOLDER given"},
+        {{"normalized", "walk.c3d"}, "missing LABEL"},
+        {{"csv", "bogus", "walk.c3d"}, "no table 'bogus' (points, analog, measures, normalized, events)"},
+        {{"csv", "normalized", "walk.c3d"}, "csv normalized needs --label L"},
+        {{"csv", "points", "walk.c3d", "--label"}, "--label needs a value"},
+        {{"gcd", "-j", "0", "walk.c3d"}, "-j takes a whole number above 0, not '0'"},
+        {{"gcd", "-jx", "walk.c3d"}, "-j takes a whole number above 0, not 'x'"},
+        {{"gcd", "--shard", "4/3", "walk.c3d"}, "--shard takes K/N with K from 0 to N-1 or from 1 to N, not '4/3'"},
+        {{"points", "walk.c3d"}, "missing LABEL"},
+        {{"param", "walk.c3d"}, "missing GROUP PARAM"},
+        {{"labels"}, "missing FILE"},
+        {{"labels", "walk.c3d", "x"}, "unexpected argument 'x'"},
+    };
+    for (const auto& k : cases) {
+        const auto command = std::find_if(cli::AllCommands().begin(), cli::AllCommands().end(),
+                                          [&](const cli::Command& c) { return c.name == k.args[0]; });
+        ASSERT_NE(command, cli::AllCommands().end()) << k.args[0];
+        const auto r = RunCli(k.args);
+        EXPECT_EQ(r.status, 2) << k.problem;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "kelvane-cli " + k.args[0] + ": " + k.problem + "\nUsage: kelvane-cli " + k.args[0] + " " +
+                             std::string(command->usage) + "\n(kelvane-cli " + k.args[0] + " --help tells more)\n");
+    }
+}
+
+TEST(CliConventions, AFolderGivenForOneFileIsNamedAsAFolder) {
+    testsupport::TempDir dir;
+    const std::string folder = dir.Path().string();
+    const auto r = RunCli({"labels", folder});
+    EXPECT_EQ(r.status, 11);
+    EXPECT_EQ(r.err, folder + ": is a folder: this command reads one C3D file\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/reports/GaitReports.h"
 #include "tests/cli/CliRun.h"
 #include "tests/gait/GaitFixtures.h"
+#include "tests/support/SharedData.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(CliGait, RefusalsAndUsage) {
         EXPECT_EQ(r.status, k.status) << k.args[0];
         EXPECT_EQ(r.out, k.out) << k.args[0];
         if (k.status == 2) {
-            EXPECT_NE(r.err.find("gcd [--yes-to-all] [OPTIONS] FILE|FOLDER..."), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("\nUsage: kelvane-cli " + k.args[0] + " "), std::string::npos) << r.err;
         } else {
             EXPECT_EQ(r.err, k.err);
         }
@@ -172,6 +173,7 @@ TEST(CliGait, GcdOnTheBundledSampleWritesOneFilePerValidStride) {
 }
 
 TEST(CliGait, EveryPublicFileGivesItsResultsOrRefusal) {
+    KELVANE_NEEDS_SHARED_DATA();
     for (const auto& shared : testsupport::SharedDataFiles()) {
         testsupport::TempDir dir;
         const std::string path =

@@ -4,6 +4,7 @@
 #include "app/reports/HeaderReports.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SharedData.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST(CliHeader, UsageErrorsAndRefusals) {
 }
 
 TEST(CliHeader, EveryPublicFileGivesItsReportOrRefusal) {
+    KELVANE_NEEDS_SHARED_DATA();
     for (const auto& path : testsupport::SharedDataFiles()) {
         c3d::modKelvane trial;
         const c3d::OpenResult code = trial.OpenC3dFile(path);

@@ -7,6 +7,7 @@
 #include "app/reports/ParameterReports.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/SharedData.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
@@ -102,6 +103,7 @@ TEST(CliListing, UsageErrors) {
 }
 
 TEST(CliListing, EveryPublicFileGivesEachListingOrItsRefusal) {
+    KELVANE_NEEDS_SHARED_DATA();
     std::vector<std::string> files = testsupport::SharedDataFiles();
     files.push_back(std::string(KELVANE_SAMPLES) + "/walk_sample.c3d");
     for (const auto& path : files) {

@@ -2,6 +2,7 @@
 // files that cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -234,6 +235,25 @@ struct ThreeStrides : testsupport::OpenedCalcs {
 
 using testsupport::CrLfLines;
 
+// The runs below end with a look for leftover temporary files: it finds the
+// names a write really gives them, beside the trial and its GCD files.
+TEST(GcdFiles, TheLeftoverCheckFindsPlantedTemporaries) {
+    ThreeStrides t;
+    dialogs::ScriptedMessageBox boxes({});
+    text::StringSink pane;
+    bool yesToAll = false;
+    ASSERT_EQ(app::WriteGcdFiles(t.calcs, boxes, nullptr, yesToAll, pane).Written, 3);
+    ASSERT_EQ(testsupport::LeftoverTemporaries(t.opened.dir.Path()), std::vector<std::string>{});
+    std::vector<std::string> planted;
+    for (const int attempt : {0, 99}) {
+        const std::filesystem::path path = platform::TemporaryPath(t.names[0], attempt);
+        std::ofstream(path) << "half";
+        planted.push_back(path.filename().string());
+    }
+    std::sort(planted.begin(), planted.end());
+    EXPECT_EQ(testsupport::LeftoverTemporaries(t.opened.dir.Path()), planted);
+}
+
 TEST(GcdFiles, OverwriteQuestionAndItsAnswers) {
     using dialogs::kResultCancel, dialogs::kResultNo, dialogs::kResultYes;  // No is the "Yes to All" button
     const struct {
@@ -298,8 +318,7 @@ TEST(GcdFiles, OverwriteQuestionAndItsAnswers) {
             EXPECT_EQ(r.timeoutMs, 0);
             EXPECT_EQ(r.captions, (std::vector<std::string>{"Yes", "Yes to All", "Cancel"}));
         }
-        for (const auto& entry : std::filesystem::directory_iterator(t.opened.dir.Path()))
-            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << k.name;
+        EXPECT_EQ(testsupport::LeftoverTemporaries(t.opened.dir.Path()), std::vector<std::string>{}) << k.name;
     }
 }
 
@@ -328,8 +347,7 @@ TEST(GcdFiles, AFileThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
         EXPECT_EQ(run.NotWritten, 1) << k.name;
         EXPECT_FALSE(platform::FileExists(t.names[0])) << k.name;
         EXPECT_TRUE(boxes.Requests().empty()) << k.name;
-        for (const auto& entry : std::filesystem::directory_iterator(t.opened.dir.Path()))
-            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << k.name;
+        EXPECT_EQ(testsupport::LeftoverTemporaries(t.opened.dir.Path()), std::vector<std::string>{}) << k.name;
     }
 }
 
@@ -423,8 +441,7 @@ TEST(GcdFiles, WhatStandsAtAGcdNameIsReplacedOnlyWhenSafe) {
         if (fs::exists(t.opened.dir.Path() / "target.txt")) {
             EXPECT_EQ(testsupport::ReadFileBytes((t.opened.dir.Path() / "target.txt").string()), "kept") << k.name;
         }
-        for (const auto& entry : fs::directory_iterator(t.opened.dir.Path()))
-            EXPECT_EQ(entry.path().filename().string().find(".kelvane-"), std::string::npos) << k.name;
+        EXPECT_EQ(testsupport::LeftoverTemporaries(t.opened.dir.Path()), std::vector<std::string>{}) << k.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "plot/RecordingCanvas.h"
 #include "tests/cli/CliRun.h"
 #include "tests/plot/PlotFixtures.h"
+#include "tests/support/SharedData.h"
 
 namespace {
 
@@ -52,13 +53,34 @@ TEST(PlotCommands, MissingLabelOrStridesExitsThreeWithoutAFile) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_FALSE(std::filesystem::exists(out)) << c.message;
     }
-    EXPECT_EQ(RunCli({"plot", withStrides.path, "LKneeAngles", "-o", out + ".gif"}).status, 2);
-    EXPECT_EQ(RunCli({"plot", withStrides.path, "LKneeAngles", "-o", out, "--size", "0x0"}).status, 2);
+    // A usage error names what is wrong, then the command's own usage.
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } usage[] = {
+        {{"plot", withStrides.path, "LKneeAngles", "-o", out + ".gif"},
+         out + ".gif: the picture's name must end in .png, .svg or .pdf."},
+        {{"plot", withStrides.path, "LKneeAngles", "-o", out, "--size", "0x0"},
+         "--size takes WIDTHxHEIGHT in pixels, 16 to 10000 each."},
+        {{"plot", withStrides.path, "LKneeAngles", "-o"}, "-o needs a value"},
+        {{"plot", withStrides.path, "-o", out}, "FILE and LABEL expected"},
+        {{"report", withStrides.path}, "missing -o OUT"},
+        {{"report", withStrides.path, "--bogus", "-o", out}, "unknown option '--bogus'"},
+    };
+    for (const auto& u : usage) {
+        const testsupport::CliResult r = RunCli(u.args);
+        EXPECT_EQ(r.status, 2) << u.problem;
+        EXPECT_EQ(r.err.rfind("kelvane-cli " + u.args[0] + ": " + u.problem + "\nUsage: kelvane-cli " + u.args[0], 0),
+                  0u)
+            << r.err;
+        EXPECT_FALSE(std::filesystem::exists(out)) << u.problem;
+    }
 }
 
 // The first point label over time and per stride, and the report, of every
 // trial with strides.
 TEST(PlotCommands, EveryTrialWithStridesDraws) {
+    KELVANE_NEEDS_SHARED_DATA();
     std::vector<std::string> files = testsupport::SharedDataFiles();
     files.push_back(KELVANE_SAMPLES "/walk_sample.c3d");
     int drawn = 0;

@@ -1,12 +1,15 @@
 #include "tests/support/TestFiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
 
+#include "platform/AtomicFile.h"
 #include "platform/Utf8Path.h"
+#include "tests/support/SharedData.h"
 
 namespace testsupport {
 
@@ -52,12 +55,38 @@ std::string CrLfLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::vector<std::string> LeftoverTemporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (platform::IsTemporaryName(entry.path().filename().string()))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The environment's folder wins over the one found when the build was set up,
+// so that one build runs its tests with and without the public files.
+std::string SharedDataFolder() {
+    const char* given = std::getenv("KELVANE_SHARED_DATA");
+    return given != nullptr && *given != '\0' ? given : KELVANE_SHARED_DATA_DIR;
+}
+
 std::vector<std::string> SharedDataFiles() {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(KELVANE_SHARED_DATA_DIR))
+    std::error_code error;
+    if (!std::filesystem::is_directory(SharedDataFolder(), error)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(SharedDataFolder()))
         if (entry.path().extension() == ".c3d") files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::string NoSharedDataReason() {
+    if (!SharedDataFiles().empty()) return "";
+    const std::string where = SharedDataFolder().empty() ? "no folder was found" : SharedDataFolder() + " holds none";
+    return "needs the public C3D files (" + where +
+           "): put them in shared/data beside the project's folder, or give their folder in KELVANE_SHARED_DATA or "
+           "-DKELVANE_SHARED_DATA=<folder> when configuring";
 }
 
 }  // namespace testsupport

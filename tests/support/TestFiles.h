@@ -26,7 +26,8 @@ class TempDir {
 std::string ReadFileBytes(const std::string& path);
 // The lines joined as a report writes them: each ended with CR LF.
 std::string CrLfLines(const std::vector<std::string>& lines);
-// The public C3D files of other writers that every reader must survive.
-std::vector<std::string> SharedDataFiles();
+// The names in the folder that a whole-file write gives its temporary files:
+// what a write that did not clean up would leave behind.
+std::vector<std::string> LeftoverTemporaries(const std::filesystem::path& folder);
 
 }  // namespace testsupport

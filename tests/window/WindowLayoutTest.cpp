@@ -2,12 +2,14 @@
 // and the tree follow the window's size.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
 #include <cmath>
+#include <map>
 
 #include "tests/window/WindowFixture.h"
 
@@ -124,7 +126,13 @@ TEST_F(WindowLayout, LinesPaneTreeAndStartingState) {
         EXPECT_EQ(line.grab().toImage().pixelColor(line.width() / 2, 1), QColor(0, 128, 128));
     }
     const QFont pane = Control<QWidget>("txt").font();
-    EXPECT_TRUE(QFontInfo(pane).fixedPitch());
+    // Columns line up: every character the pane shows (printable Latin-1) is as wide as any other.
+    const QFontMetrics metrics(pane);
+    std::map<int, QString> byAdvance;
+    for (char16_t c = 0x20; c <= 0xFF; ++c)
+        if (c < 0x7F || c >= 0xA0) byAdvance[metrics.horizontalAdvance(QChar(c))] += QChar(c);
+    EXPECT_EQ(byAdvance.size(), 1u) << pane.family().toStdString() << ": widths " << byAdvance.begin()->first << ".."
+                                    << byAdvance.rbegin()->first;
     EXPECT_TRUE(pane.bold());
     EXPECT_EQ(pane.pointSizeF(), 9);
     auto& tree = Control<QTreeWidget>("tre");
