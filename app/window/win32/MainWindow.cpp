@@ -8,6 +8,7 @@
 #include "dialogs/win32/Win32OpenFileDialog.h"
 #include "platform/win32/TreeView.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/WindowClass.h"
 
 namespace app::win32 {
 
@@ -29,21 +30,6 @@ HFONT DesignFont(double points, int dpi, bool bold) {
                        platform::win32::Wide(kDesignFont).c_str());
 }
 
-void RegisterWindowClass(WNDPROC proc) {
-    static const bool registered = [proc] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = proc;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        c.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    (void)registered;
-}
-
 std::string WindowTextA(HWND control) {
     std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
     text.resize(static_cast<std::size_t>(GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
@@ -53,7 +39,7 @@ std::string WindowTextA(HWND control) {
 }  // namespace
 
 MainWindow::MainWindow() : logic_(*this) {
-    RegisterWindowClass(Proc);
+    platform::win32::RegisterProgramWindowClass(kClassName, Proc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     HDC screen = GetDC(nullptr);
     dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
@@ -200,13 +186,9 @@ void MainWindow::Form_Resize() {
 }
 
 LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = window;
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = platform::win32::WindowObject<MainWindow>(window, message, lParam);
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCCREATE) self->window_ = window;
     return self->Handle(message, wParam, lParam);
 }
 

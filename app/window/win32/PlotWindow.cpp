@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/win32/Utf16.h"
+#include "platform/win32/WindowClass.h"
 #include "plot/PictureFile.h"
 #include "plot/gdiplus/GdiplusCanvas.h"
 
@@ -18,20 +19,6 @@ constexpr wchar_t kClassName[] = L"KelvanePlotWindow";
 enum ButtonId { kPreviousPage = 1, kNextPage, kPrint, kSave };
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr int kGap = 6;  // pixels at 96 dpi round and between the bar's controls
-
-void RegisterWindowClass(WNDPROC proc) {
-    static const bool registered = [proc] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = proc;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-        c.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    (void)registered;
-}
 
 int ScreenDpi() {
     HDC screen = GetDC(nullptr);
@@ -59,7 +46,7 @@ PlotWindow::PlotWindow(plot::PlotContent content, const std::string& title, HWND
         cycle_ = true;
     }
     plot::StartGdiplus();
-    RegisterWindowClass(Proc);
+    platform::win32::RegisterProgramWindowClass(kClassName, Proc, nullptr);
     const int dpi = ScreenDpi();
     const auto px = [dpi](int at96) { return static_cast<int>(std::lround(at96 * dpi / 96.0)); };
     barHeight_ = px(36);
@@ -269,13 +256,9 @@ void PlotWindow::Print() {
 }
 
 LRESULT CALLBACK PlotWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<PlotWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = window;
-    }
-    auto* self = reinterpret_cast<PlotWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = platform::win32::WindowObject<PlotWindow>(window, message, lParam);
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCCREATE) self->window_ = window;
     return self->Handle(message, wParam, lParam);
 }
 
