@@ -3,7 +3,8 @@
 // to /dev/null: the start-up alone (--version); the analog and point reports
 // of one label of the 173 MB trial; its csv analog table in rows per second;
 // and the GCD files of 100 hard-linked copies of the public treadmill trial
-// (11,200 new files on every run) on one worker and on eight.
+// (11,200 new files on every run) on one worker and on eight; the normal data
+// of 100 generated control trials on eight workers.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "bench/LargeTrial.h"
+#include "tools/sample/WalkingTrial.h"
 
 extern char** environ;
 
@@ -87,6 +89,25 @@ void RemoveGcdFiles(const std::string& folder) {
     ::sync();
 }
 
+// Control subjects 1..100 of the trial generator, 10 s each.
+std::string ControlsFolder() {
+    const fs::path folder = fs::temp_directory_path() / "kelvane_bench_cli_controls100";
+    fs::create_directories(folder);
+    for (int s = 1; s <= 100; ++s) {
+        char name[32];
+        std::snprintf(name, sizeof name, "control%03d.c3d", s);
+        if (fs::exists(folder / name)) continue;
+        samplegen::TrialOptions options;
+        options.control = s;
+        const std::vector<uint8_t> bytes = samplegen::MakeWalkingTrial(options).Build();
+        std::FILE* file = std::fopen((folder / name).string().c_str(), "wb");
+        if (!file) continue;
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    return folder.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,5 +135,11 @@ int main(int argc, char** argv) {
     const double eight = Median({"gcd", "--quiet", "-j", "8", folder}, kGcdRuns, fresh);
     std::printf("  -j 8                                        %8.2f s   %.2f x faster than -j 1\n", eight,
                 one / eight);
+
+    const std::string controls = ControlsFolder();
+    const std::string norms = (fs::temp_directory_path() / "kelvane_bench_cli_norms.csv").string();
+    const double normsEight = Median({"norms", "--quiet", "-j", "8", controls, "-o", norms}, kRuns);
+    std::printf("norms of 100 generated control trials (10 s each), median of %d runs\n", kRuns);
+    std::printf("  -j 8                                        %8.2f s\n", normsEight);
     return 0;
 }

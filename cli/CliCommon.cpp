@@ -94,7 +94,7 @@ std::string_view NearestCommand(std::string_view typed) {
 std::span<const Command> AllCommands() {
     static const std::vector<Command> all = [] {
         std::vector<Command> commands;
-        for (auto group : {ReportCommands(), GaitCommands(), CsvCommands(), PlotCommands()})
+        for (auto group : {ReportCommands(), GaitCommands(), NormsCommands(), CsvCommands(), PlotCommands()})
             commands.insert(commands.end(), group.begin(), group.end());
         return commands;
     }();

@@ -55,11 +55,17 @@ std::span<const Command> AllCommands();
 std::span<const Command> ReportCommands();
 std::span<const Command> GaitCommands();
 std::span<const Command> CsvCommands();
+// The lab's normal data and the Gait Profile Score.
+std::span<const Command> NormsCommands();
 // Empty in a build without Qt.
 std::span<const Command> PlotCommands();
 
 // "path: text" and a line end on stderr.
 void ReportFileError(const std::string& path, std::string_view text, Io& io);
+
+// Why the file did not open: the code's message, or that the path is a
+// folder (which cannot be opened either, and saying so tells more).
+std::string OpenFailureText(const std::string& path, c3d::OpenResult code);
 
 // Opens the file and gives it the events of io's rule; on failure names it
 // with the code's message on stderr and returns the exit status, else

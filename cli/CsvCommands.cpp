@@ -6,6 +6,7 @@
 #include "app/reports/DataReports.h"
 #include "app/reports/GaitReports.h"
 #include "cli/FileBatch.h"
+#include "cli/NormsCommands.h"
 #include "gait/TrialSplines.h"
 
 namespace cli {
@@ -70,6 +71,7 @@ const CsvTable kTables[] = {
 
 int Csv(Args args, Io& io) {
     if (args.empty()) return UsageError(io, "missing TABLE");
+    if (args[0] == "gps") return CsvGps(args.subspan(1), io);
     for (const CsvTable& table : kTables) {
         if (table.name != args[0]) continue;
         BatchOptions options;
@@ -89,13 +91,14 @@ int Csv(Args args, Io& io) {
     }
     std::string names;
     for (const CsvTable& table : kTables) names += (names.empty() ? "" : ", ") + std::string(table.name);
-    return UsageError(io, "no table '" + args[0] + "' (" + names + ")");
+    return UsageError(io, "no table '" + args[0] + "' (" + names + ", gps)");
 }
 
 const std::string kCsvDetails =
     "  TABLE         points (file, frame, time, x, y, z), analog (file, frame, sample, time, value),\n"
     "                measures (file, side, stride, then each measure with its unit, e.g. Speed [mm/s]),\n"
-    "                normalized (file, side, stride, percent, x, y, z), events (file, side, type, time, frame)\n"
+    "                normalized (file, side, stride, percent, x, y, z), events (file, side, type, time, frame),\n" +
+    std::string(kCsvGpsHelp) +
     "  FILE|FOLDER   a C3D file, or a folder: every .c3d file under it (any letter case, at any depth,\n"
     "                in name order; links to folders are not followed)\n"
     "  --label L     the point label (points, normalized) or analog label (analog), in any letter case\n" +
@@ -106,8 +109,8 @@ const std::string kCsvDetails =
     "label, no valid strides) adds no rows and is named at the end.\n";
 
 const Command kCommands[] = {
-    {"csv", "TABLE [OPTIONS] FILE|FOLDER... [--label L]",
-     "one CSV table of points, analog, measures, normalized or events", kCsvDetails, Csv},
+    {"csv", "TABLE [OPTIONS] FILE|FOLDER... [--label L] [--norms F]",
+     "one CSV table of points, analog, measures, normalized, events or gps", kCsvDetails, Csv},
 };
 
 }  // namespace

@@ -19,8 +19,8 @@ const std::string_view kEventOptionsHelp =
 
 namespace {
 
-constexpr std::string_view kCommandsWithEvents[] = {"events", "points", "analog", "measures", "normalized",
-                                                    "gcd",    "csv",    "plot",   "report"};
+constexpr std::string_view kCommandsWithEvents[] = {"events", "points", "analog", "measures", "normalized", "gcd",
+                                                    "norms",  "gps",    "csv",    "plot",     "report"};
 
 }  // namespace
 

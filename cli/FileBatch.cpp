@@ -62,7 +62,12 @@ bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
             options.yesToAll = true;
         } else if (flags.label && arg == "--label" && hasValue) {
             options.label = args[++i];
-        } else if (arg == "-j" || arg == "--shard" || (flags.label && arg == "--label")) {
+        } else if (flags.norms && arg == "--norms" && hasValue) {
+            options.norms = args[++i];
+        } else if (flags.output && arg == "-o" && hasValue) {
+            options.output = args[++i];
+        } else if (arg == "-j" || arg == "--shard" || (flags.label && arg == "--label") ||
+                   (flags.norms && arg == "--norms") || (flags.output && arg == "-o")) {
             return fail(arg + " needs a value");
         } else if (arg.rfind("--", 0) == 0) {
             return fail("unknown option '" + arg + "'");
@@ -93,7 +98,7 @@ FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome) {
 
 int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job) {
     const bool gcdFiles = kind == BatchOutput::GcdFiles;
-    const std::vector<std::string> files = TakeShard(ExpandInputs(options.inputs), options.shard);
+    const std::vector<std::string> files = TakeShard(ExpandInputs(options.inputs, options.gcdFiles), options.shard);
     std::vector<FileOutcome> outcomes(files.size());
     ProgressLine progress(io.err, io.progressOnErr && !options.quiet, gcdFiles, files.size());
     TerminalMessageBox terminal(io.in, io.err, io.askOnIn);

@@ -19,6 +19,9 @@ struct BatchOptions {
     Shard shard;                      // --shard K/N
     bool yesToAll = false;            // --yes-to-all, where the command takes it
     std::string label;                // --label L, where the command takes it
+    std::string norms;                // --norms NORMS.csv, where the command takes it
+    std::string output;               // -o FILE, where the command takes it
+    bool gcdFiles = false;            // a folder gives its GCD files too
     std::string problem;              // what a usage error was
 };
 
@@ -26,6 +29,8 @@ struct BatchOptions {
 struct BatchFlags {
     bool yesToAll = false;
     bool label = false;
+    bool norms = false;
+    bool output = false;
 };
 
 // The options' help lines, for the commands' details.

@@ -17,12 +17,16 @@ std::optional<std::size_t> ParseCount(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
+std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs, bool gcdFiles) {
     std::vector<std::string> files;
     for (const std::string& input : inputs) {
         if (platform::EntryAt(input, true) == platform::Entry::Folder) {
             const std::vector<std::string> found = platform::FilesUnder(input, ".c3d");
             files.insert(files.end(), found.begin(), found.end());
+            if (gcdFiles) {
+                const std::vector<std::string> gcd = platform::FilesUnder(input, ".gcd");
+                files.insert(files.end(), gcd.begin(), gcd.end());
+            }
         } else {
             files.push_back(input);
         }

@@ -13,8 +13,9 @@ namespace cli {
 // gives every file under it, at any depth, whose name ends in ".c3d" in any
 // letter case, in name order (component by component); symbolic links to
 // folders inside it are not followed, links to files are kept. The inputs
-// keep their own order.
-std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs);
+// keep their own order. With gcdFiles, a folder's ".gcd" files follow its
+// C3D files, in name order too.
+std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs, bool gcdFiles = false);
 
 // Task K of N takes every file whose 0-based index in the list is K mod N, so
 // that tasks numbered 0..N-1 or 1..N each take their share exactly once.

@@ -14,13 +14,15 @@ int OpenExitStatus(c3d::OpenResult result) {
     return result == c3d::kOpenFileChanged ? kExitFileChanged : kExitOpenFailedBase + result;
 }
 
+std::string OpenFailureText(const std::string& path, c3d::OpenResult code) {
+    if (code == c3d::kOpenFileError && platform::EntryAt(path, true) == platform::Entry::Folder)
+        return "is a folder: this command reads one C3D file";
+    return c3d::OpenResultMessage(code);
+}
+
 int OpenTrial(c3d::modKelvane& trial, const std::string& path, Io& io) {
     const c3d::OpenResult code = trial.OpenC3dFile(path);
-    // A folder cannot be opened either; saying so tells more than the open's message.
-    if (code == c3d::kOpenFileError && platform::EntryAt(path, true) == platform::Entry::Folder)
-        ReportFileError(path, "is a folder: this command reads one C3D file", io);
-    else if (code != c3d::kOpenOk)
-        ReportFileError(path, c3d::OpenResultMessage(code), io);
+    if (code != c3d::kOpenOk) ReportFileError(path, OpenFailureText(path, code), io);
     if (code == c3d::kOpenOk) c3d::ApplyEventChoice(trial, io.events);
     return OpenExitStatus(code);
 }

@@ -82,7 +82,7 @@ def main():
             os.link(treadmill, Path(folder) / f"trial{i:03}.c3d")
         one = median_seconds(lambda: kelvane.read_table("measures", folder, jobs=1), max(1, repeats // 2))
         eight = median_seconds(lambda: kelvane.read_table("measures", folder, jobs=8), max(1, repeats // 2))
-    print("read_table('measures', 100 trials)")
+    print(f"read_table('measures', 100 trials), {len(os.sched_getaffinity(0))} processors available to this process")
     print(f"  jobs=1                           {one * 1e3:8.1f} ms")
     print(f"  jobs=8                           {eight * 1e3:8.1f} ms  {one / eight:5.2f} x faster (target >= 5)")
 

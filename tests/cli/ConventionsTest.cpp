@@ -62,7 +62,7 @@ TEST(CliConventions, AUsageErrorSaysWhatIsWrongAndShowsTheCommandsOwnUsage) {
         {{"measures", "--bogus", "walk.c3d"}, "unknown option '--bogus'"},
         {{"measures"}, "no FILE or FOLDER given"},
         {{"normalized", "walk.c3d"}, "missing LABEL"},
-        {{"csv", "bogus", "walk.c3d"}, "no table 'bogus' (points, analog, measures, normalized, events)"},
+        {{"csv", "bogus", "walk.c3d"}, "no table 'bogus' (points, analog, measures, normalized, events, gps)"},
         {{"csv", "normalized", "walk.c3d"}, "csv normalized needs --label L"},
         {{"csv", "points", "walk.c3d", "--label"}, "--label needs a value"},
         {{"gcd", "-j", "0", "walk.c3d"}, "-j takes a whole number above 0, not '0'"},

@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numbers>
+#include <string_view>
 
 namespace samplegen {
 
@@ -200,7 +202,25 @@ ForcePlate PlaceForcePlate(const GaitTimeline& gait, double duration) {
     return {best->strikeX + kMidFoot, 0, 600, 400};
 }
 
-std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames, int points) {
+// The subject's offset of each angle curve's components, one draw per curve shared by both sides.
+std::map<Vec3 (*)(double, double), Vec3> ControlOffsets(ControlSubject control) {
+    std::map<Vec3 (*)(double, double), Vec3> offsets;
+    if (control.number == 0) return offsets;
+    FixedRandom random(0x43544C00u + static_cast<uint64_t>(control.number));
+    for (const NamedPoint& named : kNamedPoints) {
+        if (std::string_view(named.group) != "ANGLES" || offsets.count(named.curve)) continue;
+        Vec3& offset = offsets[named.curve];
+        for (double& o : offset) {
+            // Box-Muller from two uniform draws in (0, 1].
+            const double u1 = (1 - random.Uniform()) / 2, u2 = (random.Uniform() + 1) / 2;
+            o = control.spread * std::sqrt(-2 * std::log(u1)) * std::cos(kTwoPi * u2);
+        }
+    }
+    return offsets;
+}
+
+std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames, int points, ControlSubject control) {
+    const auto offsets = ControlOffsets(control);
     std::vector<float> values;
     values.reserve(static_cast<std::size_t>(frames) * points * 4);
     for (int f = 0; f < frames; ++f) {
@@ -216,8 +236,11 @@ std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames
                 xyz = BodyMarker(gait, at, p - kNamedPointCount + 1);
             } else {
                 const NamedPoint& named = kNamedPoints[p];
+                const double mirror = control.number ? 1.0 : SideSign(named.side);
                 xyz = named.marker ? named.marker(at, named.side)
-                                   : named.curve(at.phase[static_cast<int>(named.side)], SideSign(named.side));
+                                   : named.curve(at.phase[static_cast<int>(named.side)], mirror);
+                if (const auto offset = offsets.find(named.curve); !named.marker && offset != offsets.end())
+                    for (int k = 0; k < 3; ++k) xyz[k] += offset->second[k];
             }
             for (double v : xyz) values.push_back(static_cast<float>(v));
             values.push_back(0.0f);  // residual

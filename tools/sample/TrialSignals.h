@@ -31,8 +31,15 @@ std::vector<ChannelSpec> ChannelSpecs(int count);
 // A plate under one left stance near the middle of the capture, away from the right foot.
 ForcePlate PlaceForcePlate(const GaitTimeline& gait, double duration);
 
+// A control subject of WalkingTrial.h; number 0 is the plain walker.
+struct ControlSubject {
+    int number = 0;
+    double spread = 0;  // degrees
+};
+
 // frames x points x (X, Y, Z, residual), as the writer takes them.
-std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames, int points);
+std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames, int points,
+                               ControlSubject control = {});
 // frames x samples x channels, in stored counts (value / scale, rounded).
 std::vector<float> AnalogFrames(const GaitTimeline& gait, const ForcePlate& plate, double rate, int frames,
                                 int samplesPerFrame, int channels);

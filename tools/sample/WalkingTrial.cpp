@@ -106,6 +106,7 @@ std::string OptionsProblem(const TrialOptions& o) {
     if (o.analogChannels < 0 || o.analogChannels > kMaxListLength) return "analog channels must be 0 to 255";
     if (o.extraParameters < 0 || o.extraParameters > kMaxExtraParameters) return "extra parameters must be 0 to 20000";
     if (o.maxEvents < 0 || o.maxEvents > kMaxListLength) return "events must be 0 to 255";
+    if (o.control < 0) return "a control subject's number starts at 1";
     return "";
 }
 
@@ -124,7 +125,7 @@ C3dWriter MakeWalkingTrial(const TrialOptions& o) {
     w.analogSamplesPerChannel = o.analogChannels > 0 ? kAnalogSamplesPerFrame : 0;
     w.frameRate = kFrameRate;
     w.frameCount = o.frames;
-    w.points = PointFrames(gait, rate, o.frames, o.points);
+    w.points = PointFrames(gait, rate, o.frames, o.points, {o.control, o.controlSpread});
     w.analog = AnalogFrames(gait, plate, rate, o.frames, w.analogSamplesPerChannel, o.analogChannels);
     w.scale = o.integerStorage ? IntegerScale(w.points) : -0.1f;
 

@@ -24,6 +24,13 @@ struct TrialOptions {
     int extraParameters = 0;
     // The first events of the walk that the EVENT group keeps (a dimension holds at most 255).
     int maxEvents = 255;
+    // A control subject (from 1; 0: none), as samples of a lab's healthy
+    // controls: each joint angle component is shifted over the whole cycle by
+    // the subject's own offset, drawn from a normal distribution of SD
+    // controlSpread degrees, the same on both sides, and the right side is
+    // reported in the left's sense (not mirrored).
+    int control = 0;
+    double controlSpread = 3.0;
 };
 
 inline constexpr float kFrameRate = 100;

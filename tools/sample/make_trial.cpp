@@ -15,8 +15,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: make_trial OUTPUT.c3d [--frames N] [--points N] [--analog-channels N] [--integer] [--dec]\n"
-    "                  [--extra-parameters N] [--events N]\n"
-    "  defaults: 1000 frames at 100 Hz, 16 points, 8 analog channels, reals, Intel, every event up to 255\n";
+    "                  [--extra-parameters N] [--events N] [--control N [--spread DEG]]\n"
+    "  defaults: 1000 frames at 100 Hz, 16 points, 8 analog channels, reals, Intel, every event up to 255\n"
+    "  --control N: control subject N (from 1), its joint angles shifted by its own offsets of SD --spread\n"
+    "  degrees (default 3), drawn from a seed of N\n";
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::fprintf(stderr, "make_trial: %s\n", problem.c_str());
@@ -44,9 +46,16 @@ int main(int argc, char** argv) {
                      : arg == "--analog-channels"  ? &options.analogChannels
                      : arg == "--extra-parameters" ? &options.extraParameters
                      : arg == "--events"           ? &options.maxEvents
+                     : arg == "--control"          ? &options.control
                                                    : nullptr;
         if (count) {
             if (i + 1 >= argc || !ParseCount(argv[++i], *count)) return Usage(arg + " needs a whole number");
+        } else if (arg == "--spread") {
+            char* end = nullptr;
+            if (i + 1 >= argc) return Usage("--spread needs degrees");
+            options.controlSpread = std::strtod(argv[++i], &end);
+            if (*end != '\0' || !(options.controlSpread >= 0 && options.controlSpread <= 90))
+                return Usage("--spread needs degrees from 0 to 90");
         } else if (arg == "--integer") {
             options.integerStorage = true;
         } else if (arg == "--dec") {
