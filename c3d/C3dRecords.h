@@ -241,6 +241,17 @@ struct FrameEventTag {
     EventTypeCode EventType = EventTypeCode::Other;
 };
 
+// Whether a point sample holds a measured value, and if not, why. The
+// reports print every sample as stored; pictures and tables leave the
+// others out. Valid is the only state that holds a measured value.
+enum class SampleState : uint8_t {
+    Valid = 0,
+    // The fourth word of the point record is negative (as a 16-bit integer,
+    // or as the real that files of reals store it as): the writer marks a
+    // point it did not see or could not compute so.
+    NegativeResidual,
+};
+
 // File positions of the frame data are 64-bit: a long trial with wide frames
 // runs past what 32 bits can address.
 struct PointSample {
@@ -252,6 +263,11 @@ struct PointSample {
     int64_t NextPointPosition = 0;
     EventTypeCode EventType = EventTypeCode::Other;
     SideCode EventSide = SideCode::None;
+    // The fourth word as stored (an integer's value, or the real), read in
+    // the same pass as X, Y and Z, and the state it gives.
+    float Residual = 0;
+    SampleState State = SampleState::Valid;
+    bool Valid() const { return State == SampleState::Valid; }
 };
 
 struct AnalogSample {

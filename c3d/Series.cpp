@@ -74,12 +74,14 @@ float Coordinate(const DataLayout& d, const uint8_t* word) {
 
 PointSample DecodePoint(const modKelvane& trial, const DataLayout& d, int64_t position, int64_t frame, int64_t point) {
     const C3dHeader& h = trial.Header();
-    uint8_t words[12];  // X, Y, Z; the residual word is not used
-    trial.Trial().C3dFile.Read(position, words, static_cast<std::size_t>(3 * d.width));
+    uint8_t words[16];  // X, Y, Z and the residual word
+    trial.Trial().C3dFile.Read(position, words, static_cast<std::size_t>(4 * d.width));
     PointSample s;
     s.X = Coordinate(d, words);
     s.Y = Coordinate(d, words + d.width);
     s.Z = Coordinate(d, words + 2 * d.width);
+    s.Residual = WordValue(d, words + 3 * d.width);
+    if (s.Residual < 0) s.State = SampleState::NegativeResidual;
     s.Time = FrameTime(d, frame);
     s.NextFramePosition = frame == h.PointFrameCount ? 0 : position + d.frameLength;
     s.NextPointPosition = point == h.PointLabelCount ? 0 : position + 4 * d.width;

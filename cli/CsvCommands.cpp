@@ -22,6 +22,9 @@ struct CsvTable {
     bool needsLabel;
     std::string header;
     TableRows rows;
+    // The table a clinician reads, with --clinical; none where the table has no such form.
+    std::string clinicalHeader = {};
+    TableRows clinicalRows = {};
 };
 
 FileOutcome Refused(std::string refusal) { return {kExitLookupFailed, std::move(refusal)}; }
@@ -43,6 +46,13 @@ const CsvTable kTables[] = {
              return Refused(std::move(refusal));
          app::WriteCsvPointRows(path, trial, label, out);
          return FileOutcome{};
+     },
+     std::string(app::kCsvClinicalPointsHeader),
+     [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
+         if (std::string refusal = app::PointDataRefusal(trial, label); !refusal.empty())
+             return Refused(std::move(refusal));
+         app::WriteCsvClinicalPointRows(path, trial, label, out);
+         return FileOutcome{};
      }},
     {"analog", true, std::string(app::kCsvAnalogHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
@@ -54,6 +64,11 @@ const CsvTable kTables[] = {
     {"measures", false, app::CsvMeasuresHeader(),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {
          return StrideRows(trial, [&](gait::clsGcdCalcs& calcs) { app::WriteCsvMeasureRows(path, calcs, out); });
+     },
+     app::CsvClinicalMeasuresHeader(),
+     [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {
+         return StrideRows(trial,
+                           [&](gait::clsGcdCalcs& calcs) { app::WriteCsvClinicalMeasureRows(path, calcs, out); });
      }},
     {"normalized", true, std::string(app::kCsvNormalizedHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
@@ -61,6 +76,13 @@ const CsvTable kTables[] = {
              return Refused(std::move(refusal));
          return StrideRows(trial,
                            [&](gait::clsGcdCalcs& calcs) { app::WriteCsvNormalizedRows(path, calcs, label, out); });
+     },
+     std::string(app::kCsvClinicalNormalizedHeader),
+     [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
+         if (std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty())
+             return Refused(std::move(refusal));
+         return StrideRows(
+             trial, [&](gait::clsGcdCalcs& calcs) { app::WriteCsvClinicalNormalizedRows(path, calcs, label, out); });
      }},
     {"events", false, std::string(app::kCsvEventsHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {
@@ -75,18 +97,22 @@ int Csv(Args args, Io& io) {
     for (const CsvTable& table : kTables) {
         if (table.name != args[0]) continue;
         BatchOptions options;
-        if (!ParseBatchArgs(args.subspan(1), {.label = table.needsLabel}, options))
+        const bool offersClinical = static_cast<bool>(table.clinicalRows);
+        if (!ParseBatchArgs(args.subspan(1), {.label = table.needsLabel, .clinical = offersClinical}, options))
             return UsageError(io, options.problem);
         if (table.needsLabel && options.label.empty())
             return UsageError(io, "csv " + std::string(table.name) + " needs --label L");
         const bool sources = table.name == "events" && io.events.Method != c3d::EventMethod::EventGroup;
-        const std::string_view header = sources ? app::kCsvEventsSourceHeader : std::string_view(table.header);
+        const std::string_view header = sources            ? app::kCsvEventsSourceHeader
+                                        : options.clinical ? std::string_view(table.clinicalHeader)
+                                                           : std::string_view(table.header);
+        const TableRows& rows = options.clinical ? table.clinicalRows : table.rows;
         std::fwrite(header.data(), 1, header.size(), io.out);
         return RunBatch(options, BatchOutput::Reports, io,
                         [&](const std::string& path, text::ReportSink& out, dialogs::MessageBoxService&) {
                             c3d::modKelvane trial;
                             if (auto failed = OpenForBatch(trial, path, io.events)) return *failed;
-                            return AfterReading(trial, table.rows(path, trial, options.label, out));
+                            return AfterReading(trial, rows(path, trial, options.label, out));
                         });
     }
     std::string names;
@@ -101,7 +127,11 @@ const std::string kCsvDetails =
     std::string(kCsvGpsHelp) +
     "  FILE|FOLDER   a C3D file, or a folder: every .c3d file under it (any letter case, at any depth,\n"
     "                in name order; links to folders are not followed)\n"
-    "  --label L     the point label (points, normalized) or analog label (analog), in any letter case\n" +
+    "  --label L     the point label (points, normalized) or analog label (analog), in any letter case\n"
+    "  --clinical    points: file, label, frame, time, x, y, z with empty fields where a sample is not valid;\n"
+    "                normalized: file, label, side, stride, valid, percent, x, y, z, each side's strides\n"
+    "                with the side's label of the pair, valid 0 for a stride left out of the pictures' means;\n"
+    "                measures: capture software's definitions, lengths in m (empty on a treadmill)\n" +
     std::string(kBatchOptionsHelp) +
     "The table: RFC 4180, comma separated, a header row, LF line ends, UTF-8, numbers with a period and in\n"
     "full single precision (the shortest text that reads back as the same value). A time is in seconds; an\n"

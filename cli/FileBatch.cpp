@@ -60,6 +60,8 @@ bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
             options.quiet = true;
         } else if (flags.yesToAll && arg == "--yes-to-all") {
             options.yesToAll = true;
+        } else if (flags.clinical && arg == "--clinical") {
+            options.clinical = true;
         } else if (flags.label && arg == "--label" && hasValue) {
             options.label = args[++i];
         } else if (flags.norms && arg == "--norms" && hasValue) {

@@ -22,6 +22,7 @@ struct BatchOptions {
     std::string norms;                // --norms NORMS.csv, where the command takes it
     std::string output;               // -o FILE, where the command takes it
     bool gcdFiles = false;            // a folder gives its GCD files too
+    bool clinical = false;            // --clinical, where the command takes it
     std::string problem;              // what a usage error was
 };
 
@@ -31,6 +32,7 @@ struct BatchFlags {
     bool label = false;
     bool norms = false;
     bool output = false;
+    bool clinical = false;
 };
 
 // The options' help lines, for the commands' details.

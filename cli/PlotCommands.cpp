@@ -47,8 +47,9 @@ const Command kCommands[] = {
      "  -o OUT        the picture: OUT ends in .png, .svg or .pdf\n"
      "  --size WxH    its size in pixels (default 1200x800)\n",
      Plot},
-    {"report", "FILE -o OUT", "the gait report: kinematics, kinetics where present, and the stride measures' means",
-     "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n",
+    {"report", "FILE -o OUT [--clinical]", "the gait report: kinematics, kinetics where present, and the stride table",
+     "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n"
+     "  --clinical    the stride table by capture software's definitions, the trial's stored values beside\n",
      Report},
 };
 

@@ -33,6 +33,7 @@ struct PictureArgs {
     std::string Output;
     plot::PixelSize Size = kDefaultPlotSize;
     bool Normalized = false;
+    bool Clinical = false;
 };
 
 // Nothing when an option is unknown, lacks its value or the output names no picture format.
@@ -45,6 +46,8 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
             parsed.Output = args[++i];
         } else if (plotOptions && a == "--normalized") {
             parsed.Normalized = true;
+        } else if (!plotOptions && a == "--clinical") {
+            parsed.Clinical = true;
         } else if (plotOptions && a == "--size" && hasValue) {
             const std::optional<plot::PixelSize> size = ParseSize(args[++i]);
             if (!size) {
@@ -103,7 +106,7 @@ int ReportPicture(Args args, Io& io) {
     if (plot::FormatOfPath(parsed->Output) == plot::PictureFormat::Svg) {
         return UsageError(io, parsed->Output + ": the report is written as .pdf or .png.");
     }
-    return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, ""}, *parsed, io);
+    return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, "", parsed->Clinical}, *parsed, io);
 }
 
 }  // namespace cli

@@ -18,16 +18,17 @@ LabelKind PointLabelKind(const c3d::modKelvane& trial, std::string_view label) {
     struct Kind {
         std::string_view List, UnitName, Suffix;
         bool Joint;
+        LabelQuantity Quantity;
     };
     static constexpr Kind kKinds[] = {
-        {"ANGLES", "ANGLE_UNITS", "ANGLES", true},
-        {"MOMENTS", "MOMENT_UNITS", "MOMENT", true},
-        {"POWERS", "POWER_UNITS", "POWER", true},
-        {"FORCES", "FORCE_UNITS", "FORCE", false},
+        {"ANGLES", "ANGLE_UNITS", "ANGLES", true, LabelQuantity::Angle},
+        {"MOMENTS", "MOMENT_UNITS", "MOMENT", true, LabelQuantity::Moment},
+        {"POWERS", "POWER_UNITS", "POWER", true, LabelQuantity::Power},
+        {"FORCES", "FORCE_UNITS", "FORCE", false, LabelQuantity::Force},
     };
     for (const Kind& k : kKinds)
         if (PointListHolds(trial, k.List, key) || EndsWith(key, k.Suffix))
-            return {TextParameter(trial, "POINT", k.UnitName).value_or(""), k.Joint};
+            return {TextParameter(trial, "POINT", k.UnitName).value_or(""), k.Joint, k.Quantity};
     return {TextParameter(trial, "POINT", "UNITS").value_or(""), false};
 }
 

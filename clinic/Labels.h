@@ -9,10 +9,17 @@
 
 namespace clinic {
 
+enum class LabelQuantity { Point, Angle, Moment, Power, Force };
+// Moments, powers and forces: computed only while a foot stands on a force plate.
+inline bool IsKinetic(LabelQuantity q) {
+    return q == LabelQuantity::Moment || q == LabelQuantity::Power || q == LabelQuantity::Force;
+}
+
 // The units and panel names of a label of the trial.
 struct LabelKind {
     std::string Unit;
     bool Joint = false;  // an angle, moment or power: panels named by the planes
+    LabelQuantity Quantity = LabelQuantity::Point;
 };
 LabelKind PointLabelKind(const c3d::modKelvane& trial, std::string_view label);
 std::array<std::string, 3> PanelNames(bool joint);

@@ -1,15 +1,12 @@
 #pragma once
 // What the gait report holds: its pages' rows (a label after the side letter
-// and the row's name) and the stride measures' means per side in the units a
-// clinician reads (metres, steps/min).
-#include <array>
+// and the row's name) and the heading's words.
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "gait/clsGcdCalcs.h"
+#include "c3d/modKelvane.h"
 
 namespace clinic {
 
@@ -29,16 +26,5 @@ std::span<const ReportPageSpec> ReportPages();
 // The heading's words: SUBJECTS:NAMES ("" without one) and TRIAL:DATE.
 std::string SubjectName(const c3d::modKelvane& trial);
 std::optional<std::string> TrialDate(const c3d::modKelvane& trial);
-
-struct MeasureRow {
-    std::string Name;
-    std::string Unit;
-    std::array<std::optional<double>, 2> Means;  // left, right
-};
-
-// The measures the report shows, in the measures table's order. Lengths in
-// metres where the trial's unit is known, else in its own unit; none without
-// toe markers.
-std::vector<MeasureRow> ReportMeasureMeans(gait::clsGcdCalcs& calcs);
 
 }  // namespace clinic

@@ -1,6 +1,6 @@
 #pragma once
 // The stride measures in the measures report's order, once: the measures
-// report, the GCD files, the CSV table and the pictures all walk this table,
+// report, the GCD files and the CSV table all walk this table,
 // so a measure is named, keyed and given its unit in one place.
 #include <span>
 #include <string_view>
@@ -17,7 +17,6 @@ struct StrideMeasureRow {
     std::string_view GcdKey;  // after "!" and the side in a GCD file
     // The trial's frame rate is the same for both sides: its GCD key carries no side.
     bool SidedGcdKey = true;
-    std::string_view PictureName;  // "" where the report picture leaves it out
     MeasureQuantity Quantity = MeasureQuantity::Time;
     float StrideMeasures::*Value = nullptr;
 };

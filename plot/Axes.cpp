@@ -95,7 +95,8 @@ void DrawFrame(Canvas& canvas, const PanelFrame& frame, const std::string& name,
         DrawText(canvas, {a.Left - style.Text * 5, y - style.Text, style.Text * 5 - gap, style.Text * 2},
                  TickText(v, yTicks.Step), font, axis.Colour, HAlign::Right, VAlign::Middle);
     }
-    const Ticks xTicks = RoundTicks(frame.X, std::max(2, static_cast<int>(a.Width / (style.Text * 6))));
+    Ticks xTicks = RoundTicks(frame.X, std::max(2, static_cast<int>(a.Width / (style.Text * 6))));
+    if (frame.XStep > 0 && frame.X.Span() / frame.XStep >= 2) xTicks = {frame.XStep, TicksAt(frame.X, frame.XStep)};
     for (double v : xTicks.Values) {
         const double x = frame.XToDevice(v);
         canvas.Line({x, a.Top}, {x, a.Bottom()}, grid);

@@ -24,6 +24,7 @@ struct PanelFrame {
     Rect Area;  // the plot area inside the axes
     Range X;
     Range Y;
+    double XStep = 0;  // x ticks this far apart while at least three show; 0: round ticks for the width
     double XToDevice(double x) const { return Area.Left + (x - X.Low) / X.Span() * Area.Width; }
     double YToDevice(double y) const { return Area.Bottom() - (y - Y.Low) / Y.Span() * Area.Height; }
     Point ToDevice(double x, double y) const { return {XToDevice(x), YToDevice(y)}; }

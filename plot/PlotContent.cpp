@@ -11,7 +11,7 @@ PlotContent BuildPlot(const c3d::modKelvane& trial, const PlotRequest& request, 
     gait::TrialSplines splines(trial);
     gait::clsGcdCalcs calcs(splines);
     if (request.Kind == PlotKind::Normalized) return BuildNormalized(calcs, request.Label);
-    return BuildReport(calcs, path);
+    return BuildReport(calcs, path, request.Clinical);
 }
 
 int PageCount(const PlotContent& content) {

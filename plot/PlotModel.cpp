@@ -2,8 +2,14 @@
 
 #include <cmath>
 
+#include <limits>
+
 #include "clinic/Analog.h"
+#include "clinic/ClinicalUnits.h"
 #include "clinic/Labels.h"
+#include "clinic/PanelPlan.h"
+#include "clinic/ReportPlan.h"
+#include "clinic/StrideRules.h"
 #include "platform/FileTimes.h"
 #include "platform/Utf8Path.h"
 #include "text/Strings.h"
@@ -13,6 +19,34 @@ namespace plot {
 namespace {
 
 constexpr std::array<c3d::SideCode, 2> kSides = {c3d::SideCode::Left, c3d::SideCode::Right};
+constexpr float kGap = std::numeric_limits<float>::quiet_NaN();
+
+// The label's panels: those of its clinical plan where the trial's values are
+// in the plan's units (angles in degrees, kinetics per kg), else X, Y and Z
+// (or the three planes) without a standard range.
+std::vector<CyclePanelPlan> PanelsOf(const clinic::LabelKind& kind, const clinic::ClinicalScale& scale,
+                                     const clinic::LabelPlan* plan) {
+    std::vector<CyclePanelPlan> panels;
+    const bool inPlanUnits = plan && (plan->Kinetic ? scale.PerKg : text::NameKey(kind.Unit) == "DEG");
+    if (plan) {
+        for (const clinic::PanelSpec& p : plan->Panels) {
+            CyclePanelPlan panel{static_cast<std::size_t>(p.Component), std::string(p.Plane), std::string(p.Up),
+                                 std::string(p.Down), std::nullopt};
+            if (inPlanUnits) panel.StandardRange = std::pair{p.Low, p.High};
+            panels.push_back(std::move(panel));
+        }
+        return panels;
+    }
+    const std::array<std::string, 3> names = clinic::PanelNames(kind.Joint);
+    for (std::size_t c = 0; c < 3; ++c) panels.push_back({c, names[c], "", "", std::nullopt});
+    return panels;
+}
+
+// A date that is not the trial's own says so.
+std::string FileDayText(const std::string& path) {
+    const std::string day = platform::LastWriteLocalDate(path);
+    return day.empty() ? "" : "file date " + day;
+}
 
 }  // namespace
 
@@ -30,7 +64,8 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
         for (int c = 0; c < 3; ++c) {
             TimeCurve curve{names[static_cast<std::size_t>(c)], series(1).Time, frameStep, {}};
             curve.Values.reserve(series.Items().size());
-            for (const c3d::PointSample& s : series) curve.Values.push_back(c == 0 ? s.X : c == 1 ? s.Y : s.Z);
+            for (const c3d::PointSample& s : series)
+                curve.Values.push_back(!s.Valid() ? kGap : c == 0 ? s.X : c == 1 ? s.Y : s.Z);
             model.Panels.push_back(std::move(curve));
         }
     } else if (const int channel = trial.FindAnalogLabel(label); channel != 0) {
@@ -52,35 +87,56 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
     return model;
 }
 
+std::string StrideCountText(const SideCurves& side) {
+    std::string text = "n = " + std::to_string(side.Strides.size()) + " of " + std::to_string(side.Total) +
+                       (side.Total == 1 ? " stride" : " strides");
+    if (side.MissingSamples > 0) text += "; " + std::to_string(side.MissingSamples) + " with missing samples";
+    if (side.NoPlateContact > 0)
+        text += side.Strides.empty() ? "; no force-plate contact"
+                                     : "; " + std::to_string(side.NoPlateContact) + " without force-plate contact";
+    return text;
+}
+
 NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label) {
+    return BuildNormalized(calcs, label, clinic::CountedStrides(calcs, label));
+}
+
+NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label, const gait::StrideSet& strides) {
     NormalizedModel model;
     const c3d::modKelvane& trial = calcs.Trial();
     model.Title = text::Trim(label);
     const clinic::LabelKind kind = clinic::PointLabelKind(trial, label);
-    model.Unit = kind.Unit;
-    model.PanelNames = clinic::PanelNames(kind.Joint);
+    const clinic::ClinicalScale scale = clinic::ClinicalScaleOf(trial, label);
+    model.Unit = scale.Unit;
+    model.Panels = PanelsOf(kind, scale, clinic::PanelPlanFor(model.Title));
     if (!trial.PointLabelExists(label)) return model;
-    const auto& strides = trial.Trial().Events.ValidStrides;
     for (c3d::SideCode side : kSides) {
         SideCurves curves;
         curves.Side = side;
         curves.Label = clinic::LabelForSide(model.Title, side);
         if (!trial.PointLabelExists(curves.Label)) continue;
+        curves.Total = strides.Total(side);
+        curves.MissingSamples = strides.With(side, gait::StrideReason::MissingSamples);
+        curves.NoPlateContact = strides.With(side, gait::StrideReason::NoPlateContact);
         std::vector<double> footOffs;
         std::array<std::vector<CycleCurve>, 3> byComponent;
-        for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-            if (strides(static_cast<std::size_t>(i)).Side != side) continue;
-            const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(curves.Label, i);
+        for (const gait::StrideChoice& stride : strides.All()) {
+            if (stride.Side != side || stride.Reason == gait::StrideReason::NoPlateContact) continue;
+            const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(curves.Label, stride.Index);
             CycleComponents components{};
             for (int j = 1; j <= gait::kCurveSamples; ++j)
                 for (int c = 0; c < 3; ++c)
-                    components[static_cast<std::size_t>(c)][static_cast<std::size_t>(j - 1)] =
-                        gait::ComponentValue(curve(static_cast<std::size_t>(j)), c + 1);
+                    components[static_cast<std::size_t>(c)][static_cast<std::size_t>(j - 1)] = static_cast<float>(
+                        gait::ComponentValue(curve(static_cast<std::size_t>(j)), c + 1) * scale.Factor);
+            if (!stride.Counts()) {
+                curves.LeftOut.push_back(components);
+                continue;
+            }
             for (std::size_t c = 0; c < 3; ++c) byComponent[c].push_back(components[c]);
             curves.Strides.push_back(components);
-            footOffs.push_back(calcs.GetStrideMeasures(i).SameFootOffPct);
+            footOffs.push_back(calcs.GetStrideMeasures(stride.Index).SameFootOffPct);
         }
-        if (curves.Strides.empty()) continue;
+        if (curves.Total == 0) continue;
         for (std::size_t c = 0; c < 3; ++c) curves.Components[c] = clinic::MeanAndSdOf(byComponent[c]);
         curves.FootOffPct = clinic::MeanOf(footOffs);
         model.Sides.push_back(std::move(curves));
@@ -88,12 +144,13 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
     return model;
 }
 
-ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
+ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path, bool clinical) {
     const c3d::modKelvane& trial = calcs.Trial();
+    const gait::StrideSet strides = gait::StrideSet::AllValid(trial);
     ReportModel report;
     report.FileName = platform::Utf8Text(platform::Utf8Path(path).filename());
     report.Subject = clinic::SubjectName(trial);
-    report.Date = clinic::TrialDate(trial).value_or(platform::LastWriteLocalDate(path));
+    report.Date = clinic::TrialDate(trial).value_or(FileDayText(path));
 
     for (const clinic::ReportPageSpec& spec : clinic::ReportPages()) {
         ReportPage page{std::string(spec.Title), {}};
@@ -106,7 +163,8 @@ ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path) {
         }
         if (!page.Rows.empty() || report.Pages.empty()) report.Pages.push_back(std::move(page));
     }
-    report.Measures = clinic::ReportMeasureMeans(calcs);
+    report.StrideTable = clinic::StrideTable(calcs, strides, clinical);
+    report.Clinical = clinical;
     return report;
 }
 

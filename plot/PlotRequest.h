@@ -10,7 +10,8 @@ enum class PlotKind { OverTime, Normalized, Report };
 
 struct PlotRequest {
     PlotKind Kind = PlotKind::OverTime;
-    std::string Label;  // "" for the report
+    std::string Label;      // "" for the report
+    bool Clinical = false;  // the report's stride table by capture software's definitions
 };
 
 }  // namespace plot

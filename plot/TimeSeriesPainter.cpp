@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "plot/Painters.h"
 #include "plot/Text.h"
@@ -26,40 +27,68 @@ Visible VisibleSamples(const TimeCurve& curve, Range x) {
     return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
 }
 
+// The valid values' range; a panel without one shows around zero.
 Range ValueRange(const TimeCurve& curve, Visible v) {
-    if (v.First >= v.Last) return {0, 0};
-    const auto [low, high] = std::minmax_element(curve.Values.begin() + static_cast<long>(v.First),
-                                                 curve.Values.begin() + static_cast<long>(v.Last));
-    return {*low, *high};
+    Range r{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+    for (std::size_t i = v.First; i < v.Last; ++i) {
+        if (std::isnan(curve.Values[i])) continue;
+        r.Low = std::min(r.Low, static_cast<double>(curve.Values[i]));
+        r.High = std::max(r.High, static_cast<double>(curve.Values[i]));
+    }
+    if (r.Low > r.High) return {0, 0};
+    return r;
 }
 
-std::vector<Point> CurveLine(const TimeCurve& curve, Visible v, const PanelFrame& frame) {
-    std::vector<Point> line;
+// The curve's lines, broken where a sample is not valid (NaN). A panel far
+// narrower than its samples gets each pixel column's first, lowest, highest
+// and last valid value; a sample that is not valid breaks the line there too.
+std::vector<std::vector<Point>> CurveLines(const TimeCurve& curve, Visible v, const PanelFrame& frame) {
+    std::vector<std::vector<Point>> lines(1);
+    const auto breakLine = [&lines] {
+        if (!lines.back().empty()) lines.emplace_back();
+    };
     const double columns = std::ceil(frame.Area.Width);
     if (static_cast<double>(v.Last - v.First) <= 2 * columns) {
-        line.reserve(v.Last - v.First);
-        for (std::size_t i = v.First; i < v.Last; ++i) line.push_back(frame.ToDevice(curve.TimeAt(i), curve.Values[i]));
-        return line;
-    }
-    line.reserve(static_cast<std::size_t>(columns) * 4);
-    const double perColumn = frame.X.Span() / frame.Area.Width / curve.Step;  // samples per pixel column
-    const double startIndex = (frame.X.Low - curve.Start) / curve.Step;
-    std::size_t i = v.First;
-    for (int c = 0; c < static_cast<int>(columns) && i < v.Last; ++c) {
-        const auto end =
-            std::min(v.Last, static_cast<std::size_t>(std::max(0.0, std::ceil(startIndex + (c + 1) * perColumn))));
-        if (end <= i) continue;
-        float low = curve.Values[i], high = low;
-        for (std::size_t k = i + 1; k < end; ++k) {
-            low = std::min(low, curve.Values[k]);
-            high = std::max(high, curve.Values[k]);
+        for (std::size_t i = v.First; i < v.Last; ++i) {
+            if (std::isnan(curve.Values[i]))
+                breakLine();
+            else
+                lines.back().push_back(frame.ToDevice(curve.TimeAt(i), curve.Values[i]));
         }
-        const double x = frame.Area.Left + c + 0.5;
-        for (float value : {curve.Values[i], low, high, curve.Values[end - 1]})
-            line.push_back({x, frame.YToDevice(value)});
-        i = end;
+    } else {
+        const double perColumn = frame.X.Span() / frame.Area.Width / curve.Step;  // samples per pixel column
+        const double startIndex = (frame.X.Low - curve.Start) / curve.Step;
+        std::size_t i = v.First;
+        for (int c = 0; c < static_cast<int>(columns) && i < v.Last; ++c) {
+            const auto end =
+                std::min(v.Last, static_cast<std::size_t>(std::max(0.0, std::ceil(startIndex + (c + 1) * perColumn))));
+            if (end <= i) continue;
+            const double x = frame.Area.Left + c + 0.5;
+            std::optional<float> first, last, low, high;
+            const auto flush = [&] {
+                if (first)
+                    for (float value : {*first, *low, *high, *last})
+                        lines.back().push_back({x, frame.YToDevice(value)});
+                first.reset();
+            };
+            for (std::size_t k = i; k < end; ++k) {
+                const float value = curve.Values[k];
+                if (std::isnan(value)) {
+                    flush();
+                    breakLine();
+                    continue;
+                }
+                if (!first) low = high = first = value;
+                last = value;
+                low = std::min(*low, value);
+                high = std::max(*high, value);
+            }
+            flush();
+            i = end;
+        }
     }
-    return line;
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
 }
 
 // Each line stands in the middle of a pixel column, so that a PNG shows it sharp.
@@ -112,7 +141,8 @@ std::vector<PanelFrame> PaintTimeSeries(Canvas& canvas, const Rect& area, const 
         DrawFrame(canvas, frame, Latin1ToUtf8(curve.Name), Latin1ToUtf8(model.Unit), p == count - 1 ? "Time (s)" : "",
                   style);
         DrawEvents(canvas, frame, model.Events);
-        canvas.Polyline(CurveLine(curve, visible, frame), {{20, 50, 140}, 1.0});
+        for (const std::vector<Point>& line : CurveLines(curve, visible, frame))
+            canvas.Polyline(line, {{20, 50, 140}, 1.0});
         frames.push_back(frame);
     }
     canvas.Clip(std::nullopt);

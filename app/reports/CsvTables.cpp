@@ -2,10 +2,14 @@
 
 #include "app/reports/DataReports.h"
 #include "app/reports/EventReport.h"
+#include "clinic/ClinicalMeasures.h"
+#include "clinic/Labels.h"
+#include "clinic/StrideRules.h"
 #include "clinic/Units.h"
 #include "gait/StrideMeasureTable.h"
 #include "text/CsvText.h"
 #include "text/RepeatedTexts.h"
+#include "text/Strings.h"
 
 namespace app {
 
@@ -33,6 +37,55 @@ void AppendNumbers(std::string& row, std::initializer_list<float> values) {
 // unit a trial declares (one without a known unit is taken as millimetres).
 constexpr std::string_view kCsvLengthUnit = "mm";
 constexpr double kMillimetresPerMetre = 1000.0;
+
+// A number, or nothing between the commas.
+void AppendOptional(std::string& row, std::optional<double> value) {
+    row += ',';
+    if (value) AppendCsvNumber(row, static_cast<float>(*value));
+}
+
+struct ClinicalColumn {
+    std::string_view name;
+    std::optional<double> (*value)(const clinic::ClinicalStride&);
+};
+
+constexpr ClinicalColumn kClinicalColumns[] = {
+    {"Cadence [steps/min]", [](const clinic::ClinicalStride& c) { return std::optional(c.CadenceStepsPerMin); }},
+    {"Speed [m/s]", [](const clinic::ClinicalStride& c) { return c.Speed; }},
+    {"StrideLength [m]", [](const clinic::ClinicalStride& c) { return c.StrideLength; }},
+    {"StepLength [m]", [](const clinic::ClinicalStride& c) { return c.StepLength; }},
+    {"StepWidth [m]", [](const clinic::ClinicalStride& c) { return c.StepWidth; }},
+    {"StrideTime [s]", [](const clinic::ClinicalStride& c) { return std::optional(c.StrideTime); }},
+    {"StepTime [s]", [](const clinic::ClinicalStride& c) { return std::optional(c.StepTime); }},
+    {"Stance [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.FootOffPct); }},
+    {"Swing [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.SwingPct); }},
+    {"SingleSupport [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.SingleSupportPct); }},
+    {"DoubleSupport [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.DoubleSupportPct); }},
+    {"OppositeFootOff [%]", [](const clinic::ClinicalStride& c) { return std::optional(c.OppositeFootOffPct); }},
+    {"OppositeFootContact [%]",
+     [](const clinic::ClinicalStride& c) { return std::optional(c.OppositeFootContactPct); }},
+};
+
+// Each frame's row after the first fields; with leaveInvalidOut, x, y, z are
+// empty where the sample is not valid.
+void WritePointRows(const std::string& first, const c3d::modKelvane& trial, std::string_view label,
+                    bool leaveInvalidOut, text::ReportSink& out) {
+    const c3d::PointSeries series = trial.GetPointSeriesByLabel(label);
+    text::PieceBatcher pieces(out);
+    for (int i = 1; i <= series.Count(); ++i) {
+        const c3d::PointSample& s = series(static_cast<std::size_t>(i));
+        std::string& rows = pieces.Lines();
+        rows += first;
+        AppendCsvWhole(rows, FrameNumber(trial, i));
+        AppendNumbers(rows, {s.Time});
+        if (leaveInvalidOut && !s.Valid())
+            rows += ",,,";
+        else
+            AppendNumbers(rows, {s.X, s.Y, s.Z});
+        rows += text::kCsvLineEnd;
+        pieces.PassWhenFull();
+    }
+}
 
 void AppendStride(std::string& row, c3d::SideCode side, int32_t number) {
     row += c3d::SideName(side);
@@ -69,18 +122,7 @@ std::string CsvMeasuresHeader() {
 
 void WriteCsvPointRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
                        text::ReportSink& out) {
-    const c3d::PointSeries series = trial.GetPointSeriesByLabel(label);
-    const std::string first = FileField(file);
-    text::PieceBatcher pieces(out);
-    for (int i = 1; i <= series.Count(); ++i) {
-        const c3d::PointSample& s = series(static_cast<std::size_t>(i));
-        std::string& rows = pieces.Lines();
-        rows += first;
-        AppendCsvWhole(rows, FrameNumber(trial, i));
-        AppendNumbers(rows, {s.Time, s.X, s.Y, s.Z});
-        rows += text::kCsvLineEnd;
-        pieces.PassWhenFull();
-    }
+    WritePointRows(FileField(file), trial, label, false, out);
 }
 
 void WriteCsvAnalogRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
@@ -111,13 +153,14 @@ void WriteCsvAnalogRows(std::string_view file, const c3d::modKelvane& trial, std
     }
 }
 
-void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out) {
+void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, const gait::StrideSet& strides,
+                         text::ReportSink& out) {
     const std::string first = FileField(file);
     const std::optional<double> metres = clinic::PointLengthUnit(calcs.Trial()).Metres;
     const double toMillimetres = metres ? *metres * kMillimetresPerMetre : 1.0;
     text::PieceBatcher pieces(out);
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-        const gait::StrideMeasures m = calcs.GetStrideMeasures(i);
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const gait::StrideMeasures m = calcs.GetStrideMeasures(stride.Index);
         std::string& rows = pieces.Lines();
         rows += first;
         AppendStride(rows, m.Side, m.Number);
@@ -130,14 +173,12 @@ void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::
     }
 }
 
-void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
-                            text::ReportSink& out) {
-    const auto& strides = calcs.Trial().Trial().Events.ValidStrides;
+void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, const gait::StrideSet& strides,
+                            std::string_view label, text::ReportSink& out) {
     const std::string first = FileField(file);
     text::PieceBatcher pieces(out);
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-        const c3d::ValidStride& stride = strides(static_cast<std::size_t>(i));
-        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, i);
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, stride.Index);
         std::string& rows = pieces.Lines();
         for (int j = 1; j <= gait::kCurveSamples; ++j) {
             const gait::NormalizedSample& p = curve(static_cast<std::size_t>(j));
@@ -149,6 +190,62 @@ void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std
             rows += text::kCsvLineEnd;
         }
         pieces.PassWhenFull();
+    }
+}
+
+std::string CsvClinicalMeasuresHeader() {
+    std::string header = "file,side,stride";
+    for (const ClinicalColumn& column : kClinicalColumns) {
+        header += ',';
+        text::AppendCsvField(header, column.name);
+    }
+    return header + ",treadmill" + text::kCsvLineEnd;
+}
+
+void WriteCsvClinicalPointRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
+                               text::ReportSink& out) {
+    std::string first = FileField(file);
+    text::AppendCsvField(first, text::Utf8Text(text::Trim(label)));
+    first += ',';
+    WritePointRows(first, trial, label, true, out);
+}
+
+void WriteCsvClinicalNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
+                                    text::ReportSink& out) {
+    const gait::StrideSet strides = clinic::CountedStrides(calcs, label);
+    const std::string trimmed = text::Trim(label);
+    text::PieceBatcher pieces(out);
+    for (const gait::StrideChoice& stride : strides.All()) {
+        const std::string sideLabel = clinic::LabelForSide(trimmed, stride.Side);
+        const bool own = calcs.Trial().PointLabelExists(sideLabel);
+        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(own ? sideLabel : trimmed, stride.Index);
+        std::string head = FileField(file);
+        text::AppendCsvField(head, text::Utf8Text(own ? sideLabel : trimmed));
+        head += ',';
+        AppendStride(head, stride.Side, stride.Number);
+        head += stride.Counts() ? ",1," : ",0,";
+        std::string& rows = pieces.Lines();
+        for (int j = 1; j <= gait::kCurveSamples; ++j) {
+            const gait::NormalizedSample& p = curve(static_cast<std::size_t>(j));
+            rows += head;
+            AppendCsvWhole(rows, 2 * (j - 1));
+            AppendNumbers(rows, {p.X, p.Y, p.Z});
+            rows += text::kCsvLineEnd;
+        }
+        pieces.PassWhenFull();
+    }
+}
+
+void WriteCsvClinicalMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out) {
+    const std::string first = FileField(file);
+    text::PieceBatcher pieces(out);
+    for (const clinic::ClinicalStride& c : clinic::ClinicalStrides(calcs, gait::StrideSet::AllValid(calcs.Trial()))) {
+        std::string& rows = pieces.Lines();
+        rows += first;
+        AppendStride(rows, c.Stride.Side, c.Stride.Number);
+        for (const ClinicalColumn& column : kClinicalColumns) AppendOptional(rows, column.value(c));
+        rows += c.Treadmill ? ",1" : ",0";
+        rows += text::kCsvLineEnd;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "c3d/modKelvane.h"
+#include "gait/StrideSet.h"
 #include "gait/clsGcdCalcs.h"
 #include "text/ReportSink.h"
 
@@ -35,11 +36,35 @@ void WriteCsvPointRows(std::string_view file, const c3d::modKelvane& trial, std:
 // time: its frame's time.
 void WriteCsvAnalogRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
                         text::ReportSink& out);
-// side and stride: the stride's side name and its number on that side.
-void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out);
+// side and stride: the stride's side name and its number on that side. The
+// rows of a stride set's counted strides; without one, every valid stride.
+void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, const gait::StrideSet& strides,
+                         text::ReportSink& out);
+inline void WriteCsvMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out) {
+    WriteCsvMeasureRows(file, calcs, gait::StrideSet::AllValid(calcs.Trial()), out);
+}
 // percent: 0, 2, ... 100 of the stride.
-void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
-                            text::ReportSink& out);
+void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, const gait::StrideSet& strides,
+                            std::string_view label, text::ReportSink& out);
+inline void WriteCsvNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
+                                   text::ReportSink& out) {
+    WriteCsvNormalizedRows(file, calcs, gait::StrideSet::AllValid(calcs.Trial()), label, out);
+}
+// The tables a clinician reads (csv --clinical): an empty field where a
+// sample is not valid, never 0; the label each row holds; for the normalized
+// table, the side's label of the pair over each side's strides (asked for
+// LKneeAngles, right strides carry RKneeAngles) and whether the stride counts
+// (clinic/StrideRules.h); the measures by capture software's definitions
+// (clinic/ClinicalMeasures.h), lengths in metres, empty on a treadmill.
+inline constexpr std::string_view kCsvClinicalPointsHeader = "file,label,frame,time,x,y,z\n";
+inline constexpr std::string_view kCsvClinicalNormalizedHeader = "file,label,side,stride,valid,percent,x,y,z\n";
+std::string CsvClinicalMeasuresHeader();
+void WriteCsvClinicalPointRows(std::string_view file, const c3d::modKelvane& trial, std::string_view label,
+                               text::ReportSink& out);
+void WriteCsvClinicalNormalizedRows(std::string_view file, gait::clsGcdCalcs& calcs, std::string_view label,
+                                    text::ReportSink& out);
+void WriteCsvClinicalMeasureRows(std::string_view file, gait::clsGcdCalcs& calcs, text::ReportSink& out);
+
 // The three event lists in the event report's order; frame: the frame a valid
 // stride's event is tagged on, empty for the other events; source: the rule,
 // the markers or the plate that gave the event, when a chosen rule gave them.

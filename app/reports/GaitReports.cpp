@@ -22,10 +22,10 @@ std::string Time(float value, char separator) { return text::PatternText(value, 
 
 }  // namespace
 
-void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out) {
+void WriteStrideMeasures(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, text::ReportSink& out) {
     const char separator = out.DecimalSeparator();
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-        const gait::StrideMeasures m = calcs.GetStrideMeasures(i);
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const gait::StrideMeasures m = calcs.GetStrideMeasures(stride.Index);
         out.WriteLine(StrideHeading(m.Side, m.Number));
         for (const gait::StrideMeasureRow& row : gait::StrideMeasureTable())
             out.WriteLine("    " + text::PadRight(std::string(row.Name) + ":", kMeasureNameWidth) +
@@ -41,12 +41,13 @@ std::string NormalizedCurvesRefusal(const c3d::modKelvane& trial, std::string_vi
     return "";
 }
 
-void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, std::string_view label, text::ReportSink& out) {
-    const auto& strides = calcs.Trial().Trial().Events.ValidStrides;
+void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, std::string_view label,
+                           text::ReportSink& out) {
+    const auto& valid = calcs.Trial().Trial().Events.ValidStrides;
     const char separator = out.DecimalSeparator();
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
-        const c3d::ValidStride& s = strides(static_cast<std::size_t>(i));
-        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, i);
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const c3d::ValidStride& s = valid(static_cast<std::size_t>(stride.Index));
+        const gait::NormalizedCurve curve = calcs.GetNormalizedCurve(label, stride.Index);
         out.WriteLine(std::string(label) + "  " + StrideHeading(s.Side, s.Number));
         out.WriteLine("     Opposite foot off time:    " + Time(s.OppositeFootOffTime, separator));
         out.WriteLine("     Opposite foot strike time: " + Time(s.OppositeFootStrikeTime, separator));
@@ -89,10 +90,11 @@ Overwrite AskOverwrite(dialogs::MessageBoxService& boxes, void* owner, const std
 
 }  // namespace
 
-GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService& boxes, void* owner, bool& yesToAll,
-                           text::ReportSink& pane) {
+GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, dialogs::MessageBoxService& boxes,
+                           void* owner, bool& yesToAll, text::ReportSink& pane) {
     GcdRunResult run;
-    for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
+    for (const gait::StrideChoice& stride : strides.Counted()) {
+        const int i = stride.Index;
         const std::string fileName = calcs.StrideGcdFileName(i);
         // Never replaced, so not asked about.
         if (platform::IsReadOnlyFile(fileName)) {

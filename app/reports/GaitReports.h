@@ -8,18 +8,28 @@
 #include <string_view>
 
 #include "dialogs/MsgBoxPlus.h"
+#include "gait/StrideSet.h"
 #include "gait/clsGcdCalcs.h"
 #include "text/ReportSink.h"
 
 namespace app {
 
-void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out);
+// Each report walks the strides of a stride set; without one, every valid
+// stride of the trial, as the reports have it.
+void WriteStrideMeasures(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, text::ReportSink& out);
+inline void WriteStrideMeasures(gait::clsGcdCalcs& calcs, text::ReportSink& out) {
+    WriteStrideMeasures(calcs, gait::StrideSet::AllValid(calcs.Trial()), out);
+}
 
 // "point label not found", "valid PIG events not found", or "" when the
 // normalized report can run for the label as typed.
 std::string NormalizedCurvesRefusal(const c3d::modKelvane& trial, std::string_view label);
 // The label is written exactly as typed in every heading.
-void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, std::string_view label, text::ReportSink& out);
+void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, std::string_view label,
+                           text::ReportSink& out);
+inline void WriteNormalizedCurves(gait::clsGcdCalcs& calcs, std::string_view label, text::ReportSink& out) {
+    WriteNormalizedCurves(calcs, gait::StrideSet::AllValid(calcs.Trial()), label, out);
+}
 
 // "No valid stride events were found." or "" when there are strides to write.
 std::string GcdFilesRefusal(const c3d::modKelvane& trial);
@@ -37,7 +47,11 @@ struct GcdRunResult {
 // "Output: " and the name, or "Not written: " with the reason; "Cancelled."
 // ends the run at a Cancel, else "Done." follows the last stride. yesToAll is
 // in-out: once answered, it holds for the rest of the caller's run.
-GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService& boxes, void* owner, bool& yesToAll,
-                           text::ReportSink& pane);
+GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, dialogs::MessageBoxService& boxes,
+                           void* owner, bool& yesToAll, text::ReportSink& pane);
+inline GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, dialogs::MessageBoxService& boxes, void* owner,
+                                  bool& yesToAll, text::ReportSink& pane) {
+    return WriteGcdFiles(calcs, gait::StrideSet::AllValid(calcs.Trial()), boxes, owner, yesToAll, pane);
+}
 
 }  // namespace app

@@ -15,6 +15,8 @@ PathsOrFolders = Union[str, os.PathLike, Iterable[Union[str, os.PathLike]]]
 
 # Whole-number columns; "frame" is empty for an event outside the valid strides.
 _WHOLE = ("frame", "stride", "sample", "percent")
+# Yes/no columns of the clinical tables, written 1 or 0.
+_FLAGS = ("valid", "treadmill")
 # Text columns, for a table without rows.
 _TEXT = ("file", "side", "type", "source")
 # What the exit statuses of the csv command mean here.
@@ -47,6 +49,8 @@ def _parse(table: bytes) -> pd.DataFrame:
     for name, values, empty in _kelvane.csv_columns(table):
         if isinstance(values, list) or (len(values) == 0 and name in _TEXT):
             columns[name] = pd.Series(list(values), dtype=object)
+        elif name in _FLAGS and empty is None:
+            columns[name] = values.astype(bool)
         elif name in _WHOLE:
             columns[name] = values if empty is None else pd.arrays.IntegerArray(values, empty)
         else:
@@ -57,10 +61,12 @@ def _parse(table: bytes) -> pd.DataFrame:
     return pd.DataFrame(columns)
 
 
-def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int], events: str):
+def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int], events: str, clinical: bool):
     args = [table]
     if events != "spec":
         args += ["--events", events]
+    if clinical:
+        args.append("--clinical")
     if jobs is not None:
         args += ["-j", str(int(jobs))]
     if label is not None:
@@ -74,7 +80,7 @@ def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int
 
 
 def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str] = None,
-               jobs: Optional[int] = None, events: str = "spec") -> pd.DataFrame:
+               jobs: Optional[int] = None, events: str = "spec", clinical: bool = False) -> pd.DataFrame:
     """One of the command line's CSV tables over many files, as one DataFrame.
 
     ``table`` is ``"points"``, ``"analog"`` or ``"normalized"`` (each with a
@@ -86,18 +92,20 @@ def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str
     gives each trial its gait events, as ``--events`` of the command line:
     ``"spec"`` (the EVENT group as the reports read it), ``"any"`` (the
     conventions of common writers) or ``"found"`` (from force plates and markers).
+    ``clinical`` gives the tables of ``--clinical``: clinical measures and
+    units, a label column, samples that are not valid left empty (NaN).
 
     A file that is refused (it does not open, lacks the label or has no valid
     strides) adds no rows; ``frame.attrs["refused"]`` lists each as "file: reason".
     """
-    _, frame, refused = _run(table, _inputs(paths_or_folders), label, jobs, events)
+    _, frame, refused = _run(table, _inputs(paths_or_folders), label, jobs, events, clinical)
     frame.attrs["refused"] = refused
     return frame
 
 
-def read_trial_table(table: str, path: str, label: Optional[str], events: str) -> pd.DataFrame:
+def read_trial_table(table: str, path: str, label: Optional[str], events: str, clinical: bool = False) -> pd.DataFrame:
     """The table of one file without its file column; a refusal raises as the command line exits."""
-    status, frame, refused = _run(table, [path], label, 1, events)
+    status, frame, refused = _run(table, [path], label, 1, events, clinical)
     reason = refused[0][len(path) + 2:] if refused else ""
     if status == _LOOKUP_FAILED:
         raise LookupError(reason)

@@ -110,6 +110,17 @@ class Trial:
         """
         return self._open_core().points(label)
 
+    def valid(self, label: str) -> np.ndarray:
+        """Per frame, whether the point label's sample was measured (frames, bool).
+
+        A sample is not valid when the fourth word of its point record, its
+        residual, is negative (as a 16-bit integer, or as the real that files of
+        reals store it as): the writer marks a point it did not see or could
+        not compute so. :meth:`points` gives every sample as stored. A missing
+        label raises LookupError.
+        """
+        return self._open_core().valid(label)
+
     def analog(self, label: str, scaled: bool = True) -> np.ndarray:
         """Every sample of one analog channel in time order (frames x samples per frame).
 
@@ -130,12 +141,15 @@ class Trial:
         """The valid strides: side, number on that side, and the five event times that make each."""
         return pd.DataFrame(self._open_core().strides())
 
-    def measures(self) -> pd.DataFrame:
+    def measures(self, clinical: bool = False) -> pd.DataFrame:
         """The single-value measures of every valid stride, the units in the column names.
 
-        A trial without valid strides raises LookupError.
+        Clinical, the measures of ``csv measures --clinical``: cadence in
+        steps/min, lengths in m, step length and width as capture software
+        defines them, phases in % of the cycle, and whether the trial is on a
+        treadmill. A trial without valid strides raises LookupError.
         """
-        return read_trial_table("measures", self._file(), None, self._events)
+        return read_trial_table("measures", self._file(), None, self._events, clinical)
 
     def normalized(self, label: str) -> np.ndarray:
         """The 51-sample normalized curve of a label for every valid stride: strides x 51 x 3 (X, Y, Z).

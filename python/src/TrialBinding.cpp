@@ -206,6 +206,21 @@ py::array_t<float> Points(Trial& trial, const std::optional<std::string>& label)
     return ArrayOf(std::move(xyz), {frames, 3});
 }
 
+py::array_t<bool> Valid(Trial& trial, const std::string& label) {
+    std::string refusal;
+    auto valid = ReadTrial(trial, [&](const c3d::modKelvane& core) {
+        std::vector<uint8_t> flags;
+        refusal = app::PointDataRefusal(core, label);
+        if (!refusal.empty()) return flags;
+        for (const c3d::PointSample& s : core.GetPointSeriesByLabel(label)) flags.push_back(s.Valid() ? 1 : 0);
+        return flags;
+    });
+    if (!refusal.empty()) RaiseLookupError(refusal);
+    py::array_t<bool> mask(static_cast<py::ssize_t>(valid.size()));
+    std::copy(valid.begin(), valid.end(), mask.mutable_data());
+    return mask;
+}
+
 py::array_t<float> Analog(Trial& trial, const std::string& label, bool scaled) {
     std::string refusal;
     auto values = ReadTrial(trial, [&](const c3d::modKelvane& core) {
@@ -305,6 +320,7 @@ void BindTrial(py::module_& module) {
         .def_property_readonly("analog_labels",
                                [](const Trial& trial) { return Texts(trial.core.AnalogLabels().Items()); })
         .def("points", &Points, py::arg("label") = py::none())
+        .def("valid", &Valid, py::arg("label"))
         .def("analog", &Analog, py::arg("label"), py::arg("scaled") = true)
         .def("normalized", &Normalized, py::arg("label"))
         .def("strides", [](const Trial& trial) { return Strides(trial.core.Trial().Events); });

@@ -10,7 +10,7 @@ import pytest
 import kelvane
 from conftest import SHARED, SHARED_FILES, cli, shared_files
 
-TABLES = ["points", "analog", "events", "measures", "normalized"]
+TABLES = ["points", "analog", "events", "measures", "clinical measures", "normalized"]
 
 
 def csv_rows(*args):
@@ -48,6 +48,10 @@ def check_points(trial, path, rule):
         assert (status, header) == (0, ["file", "frame", "time", "x", "y", "z"])
         assert [int(r[1]) for r in rows] == list(range(trial.first_frame, trial.first_frame + trial.frames))
         assert_same_singles(trial.points(label), singles(rows, 3))
+        # The clinical table leaves a sample that is not valid empty.
+        status, header, rows, _ = csv_rows("points", path, "--label", label, "--clinical")
+        assert status == 0
+        assert trial.valid(label).tolist() == [r[header.index("x")] != "" for r in rows]
 
 
 def in_units(trial, label, stored):
@@ -103,6 +107,20 @@ def check_measures(trial, path, rule):
     assert_same_singles(measures[header[3:]].to_numpy(), singles(rows, 3))
 
 
+def check_clinical_measures(trial, path, rule):
+    status, header, rows, err = csv_rows("measures", path, "--clinical", *rule)
+    if status == 3:
+        with pytest.raises(LookupError):
+            trial.measures(clinical=True)
+        return
+    measures = trial.measures(clinical=True)
+    assert list(measures.columns) == header[1:]
+    numbers = [c for c in header[3:] if measures[c].dtype == np.float32]
+    assert measures["treadmill"].tolist() == [r[header.index("treadmill")] == "1" for r in rows]
+    columns = [header.index(c) for c in numbers]
+    assert_same_singles(measures[numbers].to_numpy(), singles([[r[k] for k in columns] for r in rows], 0))
+
+
 def check_normalized(trial, path, rule):
     label = "LKneeAngles" if "LKneeAngles" in trial.point_labels else trial.point_labels[0]
     status, header, rows, err = csv_rows("normalized", path, "--label", label, *rule)
@@ -120,6 +138,7 @@ def check_normalized(trial, path, rule):
 
 
 CHECKS = {"points": check_points, "analog": check_analog, "events": check_events, "measures": check_measures,
+          "clinical measures": check_clinical_measures,
           "normalized": check_normalized}
 
 

@@ -139,3 +139,13 @@ def test_an_unknown_event_rule_is_refused(fixtures):
                  lambda: kelvane.read_table("events", fixtures, events="guess")]:
         with pytest.raises(ValueError, match="spec"):
             read()
+
+
+@pytest.mark.parametrize("name", ["gaps.c3d", "gaps16.c3d"])
+def test_valid_marks_the_samples_whose_residual_is_negative(fixtures, name):
+    with kelvane.open(fixtures / name) as trial:
+        assert trial.valid("RHEE").dtype == np.bool_
+        assert trial.valid("rhee").tolist() == [True, False, True, False, True]
+        assert trial.valid("LTOE").all() and trial.valid("LHEE").all()
+        with pytest.raises(LookupError, match="point label not found"):
+            trial.valid("NOPE")

@@ -1,6 +1,8 @@
 // Writes the small C3D files of the Python tests into the folder named:
 // walk.c3d (two valid strides), wide.c3d (the same with 5 KB frames), analog.c3d
-// (four channels of ten samples a frame) and dims.c3d (parameters of several shapes).
+// (four channels of ten samples a frame), dims.c3d (parameters of several
+// shapes), gaps.c3d and gaps16.c3d (samples not measured, stored as reals and
+// as 16-bit integers).
 #include <cstdio>
 #include <string>
 
@@ -28,6 +30,17 @@ c3dwriter::C3dWriter Dimensions() {
     return trial;
 }
 
+// RHEE not measured in frames 2 and 4 (residual -1), the others measured
+// throughout (residual 0): the mask of RHEE is 1 0 1 0 1.
+c3dwriter::C3dWriter Gaps(float scale) {
+    c3dwriter::C3dWriter trial = testsupport::SmallTrial();
+    trial.scale = scale;
+    trial.RemoveParameter("POINT", "SCALE");
+    trial.AddReals("POINT", "SCALE", {scale});
+    for (int frame : {1, 3}) trial.points[static_cast<std::size_t>((frame * 3 + 1) * 4 + 3)] = -1.0f;
+    return trial;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +52,7 @@ int main(int argc, char** argv) {
     const bool written =
         Write(folder + "/walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents())) &&
         Write(folder + "/wide.c3d", testsupport::Widened(testsupport::LongWalk(testsupport::WorkedExampleEvents()))) &&
-        Write(folder + "/analog.c3d", testsupport::AnalogTrial()) && Write(folder + "/dims.c3d", Dimensions());
+        Write(folder + "/analog.c3d", testsupport::AnalogTrial()) && Write(folder + "/dims.c3d", Dimensions()) &&
+        Write(folder + "/gaps.c3d", Gaps(-0.1f)) && Write(folder + "/gaps16.c3d", Gaps(0.1f));
     return written ? 0 : 1;
 }

@@ -98,6 +98,40 @@ TEST(Series, StorageKindsAndProcessors) {
     }
 }
 
+TEST(Series, ANegativeResidualWordMarksTheSampleInvalid) {
+    const struct {
+        c3dwriter::Processor processor;
+        float scale;
+        float residual;
+        bool valid;
+    } cases[] = {
+        {c3dwriter::Processor::Intel, -0.1f, 0.0f, true},      {c3dwriter::Processor::Intel, -0.1f, 2.5f, true},
+        {c3dwriter::Processor::Intel, -0.1f, -1.0f, false},    {c3dwriter::Processor::Dec, -0.1f, -1.0f, false},
+        {c3dwriter::Processor::Intel, -0.1f, -0.25f, false},   {c3dwriter::Processor::Intel, 0.1f, 0.0f, true},
+        {c3dwriter::Processor::Intel, 0.1f, 32767.0f, true},   {c3dwriter::Processor::Intel, 0.1f, -1.0f, false},
+        {c3dwriter::Processor::Intel, 0.1f, -32768.0f, false}, {c3dwriter::Processor::Dec, 0.1f, -1.0f, false}};
+    for (const auto& c : cases) {
+        C3dWriter w = testsupport::SmallTrial(c.processor);
+        w.scale = c.scale;
+        w.RemoveParameter("POINT", "SCALE");
+        w.AddReals("POINT", "SCALE", {c.scale});
+        w.points[(3 * 2 + 1) * 4 + 3] = c.residual;  // frame 3, point 2
+        Opened o(w);
+        ASSERT_EQ(o.code, c3d::kOpenOk);
+        const c3d::PointSeries series = o.trial.GetPointSeries(2);
+        for (int k = 1; k <= 5; ++k) {
+            const bool marked = k == 3;
+            EXPECT_EQ(series(k).Valid(), !marked || c.valid) << c.residual << " frame " << k;
+            EXPECT_EQ(series(k).State,
+                      marked && !c.valid ? c3d::SampleState::NegativeResidual : c3d::SampleState::Valid);
+            EXPECT_EQ(series(k).Residual, marked ? c.residual : 0.0f) << c.residual;
+            EXPECT_FLOAT_EQ(series(k).X, X(2, k));  // the coordinates are read as ever
+        }
+        EXPECT_TRUE(o.trial.GetPointSeries(1)(3).Valid());
+        EXPECT_TRUE(o.trial.GetPointSeries(3)(3).Valid());
+    }
+}
+
 TEST(Series, OneFrameFile) {
     C3dWriter w = testsupport::SmallTrial();
     w.frameCount = 1;

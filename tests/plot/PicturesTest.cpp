@@ -170,26 +170,39 @@ TEST(ReportPages, KineticsPageOnlyWhereTheTrialHasMomentsOrPowers) {
     EXPECT_EQ(report.Pages.size(), 1u);
     ASSERT_EQ(report.Pages[0].Rows.size(), 1u);  // knee only: the missing rows are left out
     EXPECT_EQ(report.Pages[0].Rows[0].Title, "Knee");
-    // 1 s strides, left foot off at 62 %; no toe markers, so no lengths. In
-    // the measures report's order.
-    const std::vector<std::pair<std::string, std::optional<double>>> expected = {{"Stride time", 1.0},
-                                                                                 {"Cadence", 120.0},
-                                                                                 {"Stance", 62.0},
+    // 1 s strides: right foot off at 10 %, strike at 50 %, left foot off at 62 %; no toe markers, so no lengths.
+    const std::vector<std::pair<std::string, std::optional<double>>> expected = {{"Cadence", 120.0},
+                                                                                 {"Walking speed", std::nullopt},
                                                                                  {"Stride length", std::nullopt},
-                                                                                 {"Speed", std::nullopt}};
-    ASSERT_EQ(report.Measures.size(), expected.size());
+                                                                                 {"Step length", std::nullopt},
+                                                                                 {"Stride time", 1.0},
+                                                                                 {"Step time", 0.5},
+                                                                                 {"Stance", 62.0},
+                                                                                 {"Swing", 38.0},
+                                                                                 {"Single support", 40.0},
+                                                                                 {"Double support", 22.0},
+                                                                                 {"Opp. foot off", 10.0},
+                                                                                 {"Opp. foot contact", 50.0}};
+    ASSERT_EQ(report.StrideTable.size(), expected.size());
     for (std::size_t r = 0; r < expected.size(); ++r) {
-        EXPECT_EQ(report.Measures[r].Name, expected[r].first);
-        ASSERT_EQ(report.Measures[r].Means[0].has_value(), expected[r].second.has_value()) << expected[r].first;
+        const clinic::StrideTableRow& row = report.StrideTable[r];
+        EXPECT_EQ(row.Name, expected[r].first);
+        EXPECT_FALSE(row.Treadmill);
+        EXPECT_EQ(row.Sides[0].N, expected[r].second ? 2 : 0) << expected[r].first;
+        ASSERT_EQ(row.Sides[0].Mean.has_value(), expected[r].second.has_value()) << expected[r].first;
         if (expected[r].second) {
-            EXPECT_NEAR(*report.Measures[r].Means[0], *expected[r].second, 1e-3);
+            EXPECT_NEAR(*row.Sides[0].Mean, *expected[r].second, 1e-3) << expected[r].first;
+            ASSERT_TRUE(row.Sides[0].Sd.has_value());  // two left strides
+            EXPECT_NEAR(*row.Sides[0].Sd, 0.0, 1e-3);
+            EXPECT_FALSE(row.Sides[1].Sd.has_value());  // one right stride: no spread
         }
     }
-    // The page shows the means as the table lays them out, a missing one as a dash.
+    // The page shows the means as the table lays them out, ± SD where two strides give one, a missing one as a dash.
     plot::RecordingCanvas canvas;
     plot::PaintReportPage(canvas, report, 0);
-    EXPECT_EQ(canvas.Texts("120.0").size(), 2u);  // the cadence of either side
-    EXPECT_EQ(canvas.Texts("\x96").size(), 4u);   // speed and stride length, both sides
+    EXPECT_EQ(canvas.Texts("120.0 \xb1 0.0").size(), 1u);  // the left cadence
+    EXPECT_EQ(canvas.Texts("120.0").size(), 1u);           // the right one, of one stride
+    EXPECT_EQ(canvas.Texts("\x96").size(), 6u);            // speed, stride and step length, both sides
 
     c3d::modKelvane sample;
     ASSERT_EQ(sample.OpenC3dFile(KELVANE_SAMPLES "/walk_sample.c3d"), c3d::kOpenOk);

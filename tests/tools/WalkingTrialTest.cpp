@@ -28,6 +28,27 @@ TEST(WalkingTrial, BundledSampleIsTheDefaultOutput) {
         << "regenerate samples/walk_sample.c3d with make_trial";
 }
 
+TEST(WalkingTrial, SecondSampleHasAGapAndKineticsOfOnePlate) {
+    const TrialOptions options{.kneeGap = true, .onePlate = true};
+    const std::string sample = testsupport::ReadFileBytes(KELVANE_SAMPLES "/walk_gap_one_plate.c3d");
+    EXPECT_TRUE(sample == Bytes(samplegen::MakeWalkingTrial(options).Build()))
+        << "regenerate samples/walk_gap_one_plate.c3d with make_trial --knee-gap --one-plate";
+    testsupport::TempDir dir;
+    c3d::modKelvane trial;
+    ASSERT_EQ(trial.OpenC3dFile(dir.Write("gap.c3d", sample)), c3d::kOpenOk);
+    const auto notMeasured = [&](const char* label) {
+        int count = 0;
+        for (const c3d::PointSample& s : trial.GetPointSeriesByLabel(label)) count += s.Valid() ? 0 : 1;
+        return count;
+    };
+    EXPECT_EQ(notMeasured("LKneeAngles"), 31);  // 3.00 to 3.30 s
+    EXPECT_EQ(notMeasured("RKneeAngles"), 0);
+    EXPECT_EQ(notMeasured("RKneeMoment"), trial.Header().PointFrameCount);
+    const int left = notMeasured("LKneeMoment");
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, trial.Header().PointFrameCount / 2);  // the left stances hold about 60 % of the frames
+}
+
 TEST(WalkingTrial, EveryKindOpens) {
     const TrialOptions cases[] = {
         {},

@@ -83,6 +83,50 @@ void AddEvents(C3dWriter& w, const GaitTimeline& gait, double rate, int maxEvent
     w.AddEvents(events);
 }
 
+constexpr double kGapStart = 3.0, kGapEnd = 3.3;  // s
+
+// The frames (0-based) from each strike of the side to its foot off.
+std::vector<std::pair<int, int>> Stances(const GaitTimeline& gait, Side side) {
+    std::vector<std::pair<int, int>> stances;
+    int strike = -1;
+    for (const FootEvent& e : gait.Events()) {
+        if (e.side != side) continue;
+        if (e.strike) {
+            strike = e.frame;
+        } else if (strike >= 0) {
+            stances.emplace_back(strike, e.frame);
+            strike = -1;
+        }
+    }
+    return stances;
+}
+
+// Stores frame k of point p as not measured: zeros and residual -1.
+void MarkNotMeasured(std::vector<float>& points, std::size_t pointCount, int k, std::size_t p) {
+    const std::size_t at = (static_cast<std::size_t>(k) * pointCount + p) * 4;
+    points[at] = points[at + 1] = points[at + 2] = 0.0f;
+    points[at + 3] = -1.0f;
+}
+
+void MarkFaults(C3dWriter& w, const TrialOptions& o, const GaitTimeline& gait, const std::vector<PointSpec>& points,
+                double rate) {
+    const std::vector<std::pair<int, int>> leftStances = Stances(gait, Side::Left);
+    const auto inLeftStance = [&](int k) {
+        return std::any_of(leftStances.begin(), leftStances.end(),
+                           [k](const std::pair<int, int>& s) { return k >= s.first && k <= s.second; });
+    };
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        const PointSpec& spec = points[p];
+        const bool kinetic = spec.group == "MOMENTS" || spec.group == "POWERS";
+        for (int k = 0; k < o.frames; ++k) {
+            const double t = k / rate;
+            const bool gap = o.kneeGap && spec.label == "LKneeAngles" && t >= kGapStart && t <= kGapEnd;
+            const bool noPlate = o.onePlate && kinetic && (spec.label[0] == 'R' || !inLeftStance(k));
+            if (gap || noPlate) MarkNotMeasured(w.points, points.size(), k, p);
+        }
+    }
+}
+
 // POINT:DATA_START names the block of the first frame, which follows the parameter section.
 void SetDataStart(C3dWriter& w) {
     std::vector<float> points = std::exchange(w.points, {});
@@ -126,6 +170,7 @@ C3dWriter MakeWalkingTrial(const TrialOptions& o) {
     w.frameRate = kFrameRate;
     w.frameCount = o.frames;
     w.points = PointFrames(gait, rate, o.frames, o.points, {o.control, o.controlSpread});
+    MarkFaults(w, o, gait, points, rate);
     w.analog = AnalogFrames(gait, plate, rate, o.frames, w.analogSamplesPerChannel, o.analogChannels);
     w.scale = o.integerStorage ? IntegerScale(w.points) : -0.1f;
 

@@ -31,6 +31,12 @@ struct TrialOptions {
     // reported in the left's sense (not mirrored).
     int control = 0;
     double controlSpread = 3.0;
+    // LKneeAngles not measured (residual -1, values 0) from 3.0 to 3.3 s, inside one left stride.
+    bool kneeGap = false;
+    // Kinetics as from one force plate that only the left foot strikes: the left moments and powers
+    // valid in the left foot's stances only, the right ones never; samples not valid are zeros with
+    // residual -1, as capture software stores them.
+    bool onePlate = false;
 };
 
 inline constexpr float kFrameRate = 100;

@@ -2,6 +2,8 @@
 //
 // The bundled sample is this tool's output with the default options; regenerate it with
 //   cmake --build build --target make_trial && build/tools/sample/make_trial samples/walk_sample.c3d
+// The second sample, with a gap and kinetics of one plate:
+//   make_trial samples/walk_gap_one_plate.c3d --knee-gap --one-plate
 // Other trials, e.g. long ones for benchmarks:
 //   make_trial OUT.c3d --frames 30000 --points 60 --analog-channels 16 --integer
 #include <cstdio>
@@ -15,10 +17,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: make_trial OUTPUT.c3d [--frames N] [--points N] [--analog-channels N] [--integer] [--dec]\n"
-    "                  [--extra-parameters N] [--events N] [--control N [--spread DEG]]\n"
+    "                  [--extra-parameters N] [--events N] [--control N [--spread DEG]] [--knee-gap] [--one-plate]\n"
     "  defaults: 1000 frames at 100 Hz, 16 points, 8 analog channels, reals, Intel, every event up to 255\n"
     "  --control N: control subject N (from 1), its joint angles shifted by its own offsets of SD --spread\n"
-    "  degrees (default 3), drawn from a seed of N\n";
+    "  degrees (default 3), drawn from a seed of N\n"
+    "  --knee-gap: LKneeAngles not measured from 3.0 to 3.3 s; --one-plate: kinetics only in the left stances\n";
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::fprintf(stderr, "make_trial: %s\n", problem.c_str());
@@ -58,6 +61,10 @@ int main(int argc, char** argv) {
                 return Usage("--spread needs degrees from 0 to 90");
         } else if (arg == "--integer") {
             options.integerStorage = true;
+        } else if (arg == "--knee-gap") {
+            options.kneeGap = true;
+        } else if (arg == "--one-plate") {
+            options.onePlate = true;
         } else if (arg == "--dec") {
             options.processor = c3dwriter::Processor::Dec;
         } else if (arg.starts_with("-") || !output.empty()) {
