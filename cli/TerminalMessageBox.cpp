@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <unistd.h>
-
 #include "text/Strings.h"
 
 namespace cli {
@@ -20,8 +18,6 @@ bool ReadLine(std::FILE* in, std::string& line) {
 }
 
 }  // namespace
-
-bool IsTerminal(std::FILE* stream) { return ::isatty(::fileno(stream)) == 1; }
 
 int TerminalMessageBox::Show(const dialogs::MsgBoxRequest& request, bool& timedOut) {
     timedOut = false;

@@ -21,6 +21,4 @@ class TerminalMessageBox final : public dialogs::MessageBoxService {
     bool interactive_;
 };
 
-bool IsTerminal(std::FILE* stream);
-
 }  // namespace cli

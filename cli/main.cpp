@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
-#include "cli/TerminalMessageBox.h"
 #include "platform/FileView.h"
 #include "platform/Locale.h"
 #include "platform/ProgramIo.h"
@@ -17,7 +16,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = platform::ProgramArguments(argc, argv);
     cli::Io io;
     io.decimalSeparator = platform::LocaleDecimalSeparator();
-    io.askOnIn = cli::IsTerminal(io.in);
-    io.progressOnErr = cli::IsTerminal(io.err);
+    io.askOnIn = platform::IsTerminal(io.in);
+    io.progressOnErr = platform::IsTerminal(io.err);
     return cli::Dispatch(args, io);
 }

@@ -36,6 +36,10 @@ std::size_t UnattendedChoice(const std::vector<std::string>& captions, std::size
         const std::string wanted = text::NameKey(*Answer());
         for (std::size_t i = 0; i < captions.size(); ++i)
             if (ShownKey(captions[i]) == wanted) return i;
+        // A misspelt answer must not pass unseen: the default may replace files.
+        if (!Answer()->empty())
+            std::fprintf(stderr, "KELVANE_ANSWER: no button is captioned \"%s\"; the box's default answers\n",
+                         Answer()->c_str());
     }
     return defaultIndex < captions.size() ? defaultIndex : 0;
 }

@@ -18,7 +18,8 @@ bool Unattended();
 
 // The index of the button an unattended run presses: the one whose caption,
 // without its "&" marks and letter case aside, is the set answer; else the
-// default button.
+// default button, and an answer that is not "" is told on stderr to name no
+// button of the box.
 std::size_t UnattendedChoice(const std::vector<std::string>& captions, std::size_t defaultIndex);
 
 // In an unattended run: the result of the button pressed for the box (told

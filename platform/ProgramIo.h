@@ -2,6 +2,7 @@
 // The program's arguments and standard streams as the platform hands them
 // over, made alike: UTF-8 arguments, and streams that carry exactly the bytes
 // written (no line-end translation).
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,17 @@ namespace platform {
 // The arguments after the program's name, in UTF-8.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
+// The text after the program's name exactly as the program was started with
+// it (blanks and quotes as typed, blanks around it dropped) where the system
+// keeps the command line whole (Windows); elsewhere the arguments joined by
+// single blanks, which is all that is left of it.
+std::string RawCommandLine(const std::vector<std::string>& arguments);
+
 // Standard output and standard error carry bytes unchanged from now on.
 void UseBinaryStandardStreams();
+
+// True when the stream is a terminal (on Windows: a console) that a person
+// reads and types at.
+bool IsTerminal(std::FILE* stream);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "gait/TrialSplines.h"
 #include "platform/DesktopFolder.h"
 #include "platform/Files.h"
+#include "platform/ProgramIo.h"
 
 namespace app {
 
@@ -90,7 +91,7 @@ void PaneWriter::Flush() {
 void WindowLogic::Form_Load(const std::vector<std::string>& arguments) {
     msOutputFileSpec = platform::GetDesktopFolder() + kOutputFileName;
     view_.ClearTree();
-    if (const std::string line = JoinArguments(arguments); !line.empty()) {
+    if (const std::string line = platform::RawCommandLine(arguments); !line.empty()) {
         // The dialog's contract: a path from the command line stands where a
         // chosen one would.
         dialogs::gsOpenFileSpec = DropEnclosingQuotes(line);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -35,18 +36,20 @@ bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
-ReportPane::ReportPane(HWND parent, int id, RECT place, int points) {
+ReportPane::ReportPane(HWND parent, int id, RECT place, int points, double dpi) : points_(points) {
     RegisterPaneClass(Proc);
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    font_ =
-        CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
     window_ =
         CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL,
                         place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
+    SetDpi(dpi);
+}
+
+void ReportPane::SetDpi(double dpi) {
+    if (font_) DeleteObject(font_);
+    font_ = CreateFontW(-static_cast<int>(std::lround(points_ * dpi / 72)), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                        ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
+                        L"Courier New");
     HDC dc = GetDC(window_);
     HGDIOBJ old = SelectObject(dc, font_);
     TEXTMETRICW metrics{};
@@ -58,6 +61,7 @@ ReportPane::ReportPane(HWND parent, int id, RECT place, int points) {
     charWidth_ = std::max<int>(1, cell.cx);
     lineHeight_ = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
     UpdateScrollBars();
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 ReportPane::~ReportPane() {

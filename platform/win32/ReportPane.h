@@ -14,9 +14,8 @@ namespace platform::win32 {
 
 class ReportPane {
   public:
-    // Creates the pane as a child of parent; the font is `points` high at the
-    // screen's dpi.
-    ReportPane(HWND parent, int id, RECT place, int points);
+    // Creates the pane as a child of parent; the font is `points` high at dpi.
+    ReportPane(HWND parent, int id, RECT place, int points, double dpi);
     ~ReportPane();
     ReportPane(const ReportPane&) = delete;
     ReportPane& operator=(const ReportPane&) = delete;
@@ -30,6 +29,10 @@ class ReportPane {
     void Append(std::string_view bytes);
     void SelectAll();
     void CopySelection() const;
+
+    // The font at another dpi (the window moved to another monitor, or fits
+    // its work area at another scale).
+    void SetDpi(double dpi);
 
     int CharWidth() const { return charWidth_; }
     int LineHeight() const { return lineHeight_; }
@@ -48,6 +51,7 @@ class ReportPane {
     void ShowMenu(int x, int y);
 
     HWND window_ = nullptr;
+    int points_;
     HFONT font_ = nullptr;
     int charWidth_ = 1;
     int lineHeight_ = 1;

@@ -1,5 +1,5 @@
 #pragma once
-// A picture of a window as the screen shows it, saved as PNG. The pixels
+// A picture of a window as the screen shows it, saved as a compressed PNG. The pixels
 // come from the screen itself: Wine's PrintWindow leaves the children out.
 #include <windows.h>
 

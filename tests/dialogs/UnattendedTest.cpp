@@ -18,7 +18,12 @@ TEST(Unattended, AnswerPicksTheButtonItNamesOrTheDefault) {
     for (const auto& c : cases) {
         dialogs::SetUnattendedAnswer(c.answer);
         EXPECT_TRUE(dialogs::Unattended());
+        testing::internal::CaptureStderr();
         EXPECT_EQ(dialogs::UnattendedChoice(captions, c.defaultIndex), c.chosen) << *c.answer;
+        // Only an answer that names no button is told.
+        const bool told = testing::internal::GetCapturedStderr().find("KELVANE_ANSWER: no button is captioned \"" +
+                                                                      *c.answer + "\"") != std::string::npos;
+        EXPECT_EQ(told, *c.answer == "No" || *c.answer == "Save && Quit") << *c.answer;
     }
     dialogs::SetUnattendedAnswer(std::nullopt);
     EXPECT_FALSE(dialogs::Unattended());

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "dialogs/win32/PlainMessage.h"
@@ -22,11 +23,30 @@ constexpr int kPaneId = 302;
 constexpr COLORREF kLineColour = RGB(0, 128, 128);
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-HFONT DesignFont(double points, int dpi, bool bold) {
+HFONT DesignFont(double points, double dpi, bool bold) {
     const int height = -static_cast<int>(std::lround(points * dpi / 72));
     return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                        platform::win32::Wide(kDesignFont).c_str());
+}
+
+RECT WorkArea(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info)) SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+    return info.rcWork;
+}
+
+// The dpi at which the design's client area and the window's frame fit the
+// work area: the monitor's where they fit, else less.
+double FittingDpi(int dpi, const RECT& work) {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
+    const double width = (work.right - work.left) - (frame.right - frame.left);
+    const double height = (work.bottom - work.top) - (frame.bottom - frame.top);
+    const double designWidth = static_cast<double>(kDesignWidth) * dpi / kTwipsPerInch;
+    const double designHeight = static_cast<double>(kDesignHeight) * dpi / kTwipsPerInch;
+    return dpi * std::clamp(std::min(width / designWidth, height / designHeight), 0.25, 1.0);
 }
 
 void RegisterWindowClass(WNDPROC proc) {
@@ -57,10 +77,23 @@ MainWindow::MainWindow() : logic_(*this) {
     HDC screen = GetDC(nullptr);
     dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
+    layoutDpi_ = FittingDpi(dpi_, WorkArea(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY)));
+    MakeFonts();
+    RECT outer{0, 0, Px(kDesignWidth), Px(kDesignHeight)};
+    AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
+    CreateWindowExW(0, kClassName, platform::win32::Wide(kDesignCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    BuildControls();
+}
+
+void MainWindow::MakeFonts() {
+    if (font_) DeleteObject(font_);
+    if (boldFont_) DeleteObject(boldFont_);
     // Every line of every label on one line in its label's width.
     HDC dc = GetDC(nullptr);
     const double points = FittingPoints([&](double candidate) {
-        HFONT font = DesignFont(candidate, dpi_, false);
+        HFONT font = DesignFont(candidate, layoutDpi_, false);
         HGDIOBJ old = SelectObject(dc, font);
         bool fits = true;
         for (const LabelDesign& label : Labels()) {
@@ -78,14 +111,8 @@ MainWindow::MainWindow() : logic_(*this) {
         return fits;
     });
     ReleaseDC(nullptr, dc);
-    font_ = DesignFont(points, dpi_, false);
-    boldFont_ = DesignFont(points, dpi_, true);
-    RECT outer{0, 0, Px(kDesignWidth), Px(kDesignHeight)};
-    AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
-    CreateWindowExW(0, kClassName, platform::win32::Wide(kDesignCaption).c_str(), kWindowStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                    GetModuleHandleW(nullptr), this);
-    BuildControls();
+    font_ = DesignFont(points, layoutDpi_, false);
+    boldFont_ = DesignFont(points, layoutDpi_, true);
 }
 
 MainWindow::~MainWindow() {
@@ -99,7 +126,7 @@ MainWindow::~MainWindow() {
 }
 
 int MainWindow::Px(int twips) const {
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / kTwipsPerInch));
+    return static_cast<int>(std::lround(static_cast<double>(twips) * layoutDpi_ / kTwipsPerInch));
 }
 
 RECT MainWindow::Px(const Place& p) const {
@@ -109,40 +136,43 @@ RECT MainWindow::Px(const Place& p) const {
 void MainWindow::BuildControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const auto make = [&](const wchar_t* kind, const std::string& name, const std::string& caption, DWORD style,
-                          DWORD exStyle, const Place& place, int id, HFONT font) {
+                          DWORD exStyle, const Place& place, int id, bool bold) {
+        HFONT font = bold ? boldFont_ : font_;
         const RECT r = Px(place);
         HWND control = CreateWindowExW(exStyle, kind, platform::win32::Wide(caption).c_str(),
                                        WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left, r.bottom - r.top,
                                        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (!name.empty()) named_.emplace_back(name, control);
+        placed_.push_back({control, place, bold});
         return control;
     };
     for (const LabelDesign& label : Labels()) {
         std::string lines;
         for (const std::string& line : CaptionLines(label.caption)) lines += (lines.empty() ? "" : "\r\n") + line;
         make(L"STATIC", "Label1_" + std::to_string(label.index), lines,
-             label.index == kTreeLabelIndex ? SS_LEFT : SS_RIGHT, 0, label.place, -1, font_);
+             label.index == kTreeLabelIndex ? SS_LEFT : SS_RIGHT, 0, label.place, -1, false);
     }
 
     tre_ = platform::win32::CreateTreeView(window_, kTreeId, Px(kTreePlace));
     SendMessageW(tre_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     named_.emplace_back("tre", tre_);
+    placed_.push_back({tre_, kTreePlace, false});
 
     int id = kFirstButtonId;
     for (const ButtonDesign& button : Buttons())
         make(L"BUTTON", button.name, button.caption, WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0, button.place, id++,
-             font_);
+             false);
     chkOut_ = make(L"BUTTON", "chkOut", kCheckCaption, WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE, 0, kCheckPlace,
-                   kCheckId, font_);
+                   kCheckId, false);
     SendMessageW(chkOut_, BM_SETCHECK, logic_.WriteToFile() ? BST_CHECKED : BST_UNCHECKED, 0);
     id = kFirstBoxId;
     for (const BoxDesign& box : Boxes())
         nameBoxes_[static_cast<int>(box.box)] =
-            make(L"EDIT", box.name, "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, box.place, id++, font_);
-    make(L"STATIC", "Label2", kCredit, SS_CENTER | SS_CENTERIMAGE, 0, kCreditPlace, -1, boldFont_);
+            make(L"EDIT", box.name, "", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, box.place, id++, false);
+    make(L"STATIC", "Label2", kCredit, SS_CENTER | SS_CENTERIMAGE, 0, kCreditPlace, -1, true);
 
-    pane_ = std::make_unique<platform::win32::ReportPane>(window_, kPaneId, Px(kPanePlace), kPanePoints);
+    pane_ = std::make_unique<platform::win32::ReportPane>(window_, kPaneId, Px(kPanePlace), kPanePoints, layoutDpi_);
     named_.emplace_back("txt", pane_->Handle());
 }
 
@@ -161,7 +191,7 @@ bool MainWindow::Click(const std::string& name) {
     return false;
 }
 
-void MainWindow::Form_Load(const std::vector<std::string>& arguments) {
+void MainWindow::RecordDesignSizes() {
     RECT client, pane, tree;
     GetClientRect(window_, &client);
     GetWindowRect(pane_->Handle(), &pane);
@@ -169,13 +199,43 @@ void MainWindow::Form_Load(const std::vector<std::string>& arguments) {
     initialClient_ = {client.right, client.bottom};
     initialPane_ = {pane.right - pane.left, pane.bottom - pane.top};
     initialTreeHeight_ = tree.bottom - tree.top;
+}
 
+void MainWindow::Layout(const RECT& suggested) {
+    layoutDpi_ = FittingDpi(dpi_, WorkArea(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST)));
+    initialClient_ = {};  // the pane and the tree are placed here, not by the resize
+    MakeFonts();
+    for (const Placed& p : placed_) {
+        const RECT r = Px(p.place);
+        SetWindowPos(p.control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(p.control, WM_SETFONT, reinterpret_cast<WPARAM>(p.bold ? boldFont_ : font_), TRUE);
+    }
+    const RECT pane = Px(kPanePlace);
+    pane_->SetDpi(layoutDpi_);
+    SetWindowPos(pane_->Handle(), nullptr, pane.left, pane.top, pane.right - pane.left, pane.bottom - pane.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT outer{0, 0, Px(kDesignWidth), Px(kDesignHeight)};
+    AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RecordDesignSizes();
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::Form_Load(const std::vector<std::string>& arguments) {
+    RecordDesignSizes();
     RECT outer;
     GetWindowRect(window_, &outer);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
-    SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // Centred as the design places it, kept inside the work area.
+    const RECT work = WorkArea(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY));
+    const int left =
+        std::max<int>(work.left, std::min<int>((GetSystemMetrics(SM_CXSCREEN) - width) / 2, work.right - width));
+    const int top =
+        std::max<int>(work.top, std::min<int>((GetSystemMetrics(SM_CYSCREEN) - height) / 3, work.bottom - height));
+    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
     SetFocus(tre_);
@@ -235,6 +295,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_PAINT: PaintLines(); return 0;
         case WM_SIZE: Form_Resize(); return 0;
+        case WM_DPICHANGED:
+            dpi_ = HIWORD(wParam);
+            Layout(*reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_CLOSE: Close(); return 0;
         case WM_DESTROY:
             logic_.Form_Unload();

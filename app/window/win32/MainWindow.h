@@ -1,8 +1,10 @@
 #pragma once
 // The main window on Win32: BUTTON, EDIT, STATIC and SysTreeView32 controls
-// at the design places (twips to pixels by the screen's dpi), the five lines
-// painted by the window, and the report pane. It forwards every click to the
-// window's logic and does what the logic asks of the screen.
+// at the design places (twips to pixels by the monitor's dpi), the five lines
+// painted by the window, and the report pane. Where the design does not fit
+// the monitor's work area, all of it (fonts too) is laid out at the smaller
+// dpi that fits; a change of the monitor's dpi lays it out again. It forwards
+// every click to the window's logic and does what the logic asks of the screen.
 #include <windows.h>
 
 #include <memory>
@@ -55,6 +57,12 @@ class MainWindow final : public WindowView {
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls();
+    // The window font fitted to the labels at layoutDpi_.
+    void MakeFonts();
+    // Every control, the fonts and the window laid out again for the monitor
+    // of the suggested place at dpi_.
+    void Layout(const RECT& suggested);
+    void RecordDesignSizes();
     RECT Px(const Place& place) const;
     int Px(int twips) const;
     void PaintLines();
@@ -63,12 +71,19 @@ class MainWindow final : public WindowView {
 
     HWND window_ = nullptr;
     int dpi_ = 96;
+    double layoutDpi_ = 96;
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;
     HWND tre_ = nullptr;
     HWND chkOut_ = nullptr;
     HWND nameBoxes_[4] = {};
     std::vector<std::pair<std::string, HWND>> named_;
+    struct Placed {
+        HWND control;
+        Place place;
+        bool bold;
+    };
+    std::vector<Placed> placed_;
     std::unique_ptr<platform::win32::ReportPane> pane_;
     dialogs::Win32MessageBoxService questionBox_;
     WindowLogic logic_;
