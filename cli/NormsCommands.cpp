@@ -99,20 +99,6 @@ int Norms(Args args, Io& io) {
     return status;
 }
 
-// The table named by --norms, or nothing with the reason on stderr.
-std::optional<clinic::NormalData> ReadNorms(const std::string& path, Io& io) {
-    platform::FileView view;
-    if (!view.Open(path)) {
-        ReportFileError(path, "cannot be read", io);
-        return std::nullopt;
-    }
-    std::string error;
-    std::optional<clinic::NormalData> norms =
-        clinic::NormalData::FromCsv(view.ReadText(1, static_cast<std::size_t>(view.Size())), error);
-    if (!norms) ReportFileError(path, error, io);
-    return norms;
-}
-
 struct ScoredFile {
     clinic::GaitProfile Profile;
     int LeftStrides = 0;
@@ -140,7 +126,7 @@ int RunScores(Args args, Io& io, std::string_view header, ScoreWriter write) {
     BatchOptions options;
     if (!ParseBatchArgs(args, {.norms = true}, options)) return UsageError(io, options.problem);
     if (options.norms.empty()) return UsageError(io, "needs --norms NORMS.csv");
-    const std::optional<clinic::NormalData> norms = ReadNorms(options.norms, io);
+    const std::optional<clinic::NormalData> norms = ReadNormsFile(options.norms, io);
     if (!norms) return kExitLookupFailed;
     std::fwrite(header.data(), 1, header.size(), io.out);
     return RunBatch(options, BatchOutput::Reports, io,
@@ -249,6 +235,19 @@ const std::string_view kCsvGpsHelp =
     "                and GPS per side, then the overall GPS (side Overall)\n";
 
 int CsvGps(Args args, Io& io) { return RunScores(args, io, "file,side,variable,score\n", WriteScoreRows); }
+
+std::optional<clinic::NormalData> ReadNormsFile(const std::string& path, Io& io) {
+    platform::FileView view;
+    if (!view.Open(path)) {
+        ReportFileError(path, "cannot be read", io);
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<clinic::NormalData> norms =
+        clinic::NormalData::FromCsv(view.ReadText(1, static_cast<std::size_t>(view.Size())), error);
+    if (!norms) ReportFileError(path, error, io);
+    return norms;
+}
 
 std::span<const Command> NormsCommands() { return kCommands; }
 

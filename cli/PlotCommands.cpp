@@ -39,15 +39,20 @@ int Report(Args args, Io& io) { return ReportPicture(args, io); }
 #endif
 
 const Command kCommands[] = {
-    {"plot", "FILE LABEL [--normalized] -o OUT [--size WxH]",
+    {"plot", "FILE LABEL [--normalized [--norms NORMS.csv]] -o OUT [--size WxH]",
      "a picture of a label over time, or per stride over the gait cycle",
      "  LABEL         a point label (X, Y and Z) or an analog channel, in any letter case\n"
      "  --normalized  the label's 51-point curve of every valid stride, each side's mean and SD; a leading L or R\n"
      "                names the side, and the other side's label of the pair is drawn over the other side\n"
+     "  --norms F     with --normalized: the normal data (from norms) as a grey band of mean ± 1 SD behind each\n"
+     "                panel, its label and n in the legend; a label the norms lack says so\n"
      "  -o OUT        the picture: OUT ends in .png, .svg or .pdf\n"
      "  --size WxH    its size in pixels (default 1200x800)\n",
      Plot},
-    {"report", "FILE -o OUT [--clinical]", "the gait report: kinematics, kinetics where present, and the stride table",
+    {"report", "FILE [--norms NORMS.csv] -o OUT [--clinical]",
+     "the gait report: kinematics, kinetics where present, and the stride table",
+     "  --norms F     the normal data (from norms): its band behind every panel, and a last page, the Movement\n"
+     "                Analysis Profile (each Gait Variable Score and the GPS per side, the controls' own as lines)\n"
      "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n"
      "  --clinical    the stride table by capture software's definitions, the trial's stored values beside\n",
      Report},

@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/reports/PlotRefusal.h"
+#include "cli/NormsCommands.h"
+#include "plot/NormalDataPlot.h"
 #include "plot/PictureFile.h"
 
 namespace cli {
@@ -33,6 +36,7 @@ struct PictureArgs {
     std::string Output;
     plot::PixelSize Size = kDefaultPlotSize;
     bool Normalized = false;
+    std::string Norms;  // --norms NORMS.csv: the band and, in the report, the profile page
     bool Clinical = false;
 };
 
@@ -44,6 +48,8 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
         const bool hasValue = i + 1 < args.size();
         if (a == "-o" && hasValue) {
             parsed.Output = args[++i];
+        } else if (a == "--norms" && hasValue) {
+            parsed.Norms = args[++i];
         } else if (plotOptions && a == "--normalized") {
             parsed.Normalized = true;
         } else if (!plotOptions && a == "--clinical") {
@@ -56,8 +62,9 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
             }
             parsed.Size = *size;
         } else if (!a.empty() && a[0] == '-') {
-            UsageError(io, (a == "-o" || (plotOptions && a == "--size") ? a + " needs a value"
-                                                                        : "unknown option '" + a + "'"));
+            UsageError(io,
+                       (a == "-o" || a == "--norms" || (plotOptions && a == "--size") ? a + " needs a value"
+                                                                                      : "unknown option '" + a + "'"));
             return std::nullopt;
         } else {
             parsed.Positional.push_back(a);
@@ -82,7 +89,12 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
         ReportFileError(file, refusal, io);
         return kExitLookupFailed;
     }
-    const plot::PlotContent content = plot::BuildPlot(trial, request, file);
+    plot::PlotContent content = plot::BuildPlot(trial, request, file);
+    if (!parsed.Norms.empty()) {
+        const std::optional<clinic::NormalData> norms = ReadNormsFile(parsed.Norms, io);
+        if (!norms) return kExitLookupFailed;
+        plot::AddNormalData(content, trial, *norms, std::filesystem::path(parsed.Norms).filename().string());
+    }
     std::string reason;
     if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) return kExitOk;
     ReportFileError(parsed.Output, "could not be written: " + reason, io);
@@ -95,6 +107,7 @@ int PlotPicture(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, true, io);
     if (!parsed) return kExitUsage;
     if (parsed->Positional.size() != 2) return UsageError(io, "FILE and LABEL expected");
+    if (!parsed->Norms.empty() && !parsed->Normalized) return UsageError(io, "--norms draws with --normalized");
     const plot::PlotKind kind = parsed->Normalized ? plot::PlotKind::Normalized : plot::PlotKind::OverTime;
     return WriteRequested(parsed->Positional[0], {kind, parsed->Positional[1]}, *parsed, io);
 }

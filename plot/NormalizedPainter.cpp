@@ -25,6 +25,14 @@ std::vector<Point> CycleLine(const CycleCurve& values, const PanelFrame& frame) 
 
 }  // namespace
 
+std::vector<Point> SdBand(const MeanAndSd& m, const PanelFrame& frame) {
+    std::vector<Point> band;
+    band.reserve(2 * gait::kCurveSamples);
+    for (std::size_t j = 0; j < m.Mean.size(); ++j) band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] + m.Sd[j]));
+    for (std::size_t j = m.Mean.size(); j-- > 0;) band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] - m.Sd[j]));
+    return band;
+}
+
 Range CycleValueRange(const NormalizedModel& model, const CyclePanelPlan& panel, bool strideLines) {
     const std::size_t component = panel.Component;
     Range r{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
@@ -44,12 +52,14 @@ Range CycleValueRange(const NormalizedModel& model, const CyclePanelPlan& panel,
                 for (const CycleComponents& stride : *strides)
                     for (float v : stride[component]) take(v);
     }
+    WidenByNormBand(r, model, component);
     if (r.Low > r.High) return {0, 0};
     return r;
 }
 
 void DrawCyclePanel(Canvas& canvas, const PanelFrame& frame, const NormalizedModel& model, std::size_t component,
                     bool strideLines) {
+    DrawNormBand(canvas, frame, model, component);
     for (const SideCurves& side : model.Sides) {
         const Color color = SideColor(side.Side);
         const MeanAndSd& m = side.Components[component];
@@ -60,13 +70,7 @@ void DrawCyclePanel(Canvas& canvas, const PanelFrame& frame, const NormalizedMod
         }
         if (side.Strides.empty()) continue;  // nothing to average
         if (side.Strides.size() > 1) {       // one stride has no spread to show
-            std::vector<Point> band;
-            band.reserve(2 * gait::kCurveSamples);
-            for (std::size_t j = 0; j < m.Mean.size(); ++j)
-                band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] + m.Sd[j]));
-            for (std::size_t j = m.Mean.size(); j-- > 0;)
-                band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] - m.Sd[j]));
-            canvas.FillPolygon(band, color.WithAlpha(45));
+            canvas.FillPolygon(SdBand(m, frame), color.WithAlpha(45));
         }
         if (strideLines) {
             const Pen thin{color.WithAlpha(110), 0.8};
@@ -118,6 +122,7 @@ void DrawSideLegend(Canvas& canvas, const Rect& box, const NormalizedModel& mode
         const double width = DrawText(canvas, textBox, text, {textSize, false}, kBlack, HAlign::Left, VAlign::Middle);
         x = textBox.Left + width + textSize * 2;
     }
+    DrawNormBandLegend(canvas, {x, box.Top, box.Right() - x, box.Height}, model, textSize);
 }
 
 std::vector<PanelFrame> PaintNormalized(Canvas& canvas, const Rect& area, const NormalizedModel& model, XView view) {

@@ -25,6 +25,8 @@ std::vector<PanelFrame> PaintNormalized(Canvas& canvas, const Rect& area, const 
 // The logical size of a report page: A4 landscape at 96 dots per inch.
 inline constexpr Size kReportPage{1123, 794};
 void PaintReportPage(Canvas& canvas, const ReportModel& report, int pageIndex);
+// Its pages, the movement analysis profile last when normal data is given.
+int ReportPageCount(const ReportModel& report);
 
 // The whole time range of the model's samples.
 Range TimeRangeOf(const TimeSeriesModel& model);

@@ -15,7 +15,7 @@ PlotContent BuildPlot(const c3d::modKelvane& trial, const PlotRequest& request, 
 }
 
 int PageCount(const PlotContent& content) {
-    if (const auto* report = std::get_if<ReportModel>(&content)) return static_cast<int>(report->Pages.size());
+    if (const auto* report = std::get_if<ReportModel>(&content)) return ReportPageCount(*report);
     return 1;
 }
 

@@ -14,6 +14,7 @@
 #include "clinic/StrideTable.h"
 #include "gait/StrideSet.h"
 #include "gait/clsGcdCalcs.h"
+#include "plot/NormBand.h"
 
 namespace plot {
 
@@ -75,6 +76,7 @@ struct NormalizedModel {
     std::string Unit;  // the unit shown: per kg where the file's kinetics are per kg
     std::vector<CyclePanelPlan> Panels;
     std::vector<SideCurves> Sides;  // left first; a side without strides or label is left out
+    std::optional<NormBand> Band;   // when normal data is given
 };
 
 // Empty Panels when the label is neither a point nor an analog channel.
@@ -96,7 +98,8 @@ struct ReportModel {
     std::string Date;               // the trial's date, or "file date " and the day the file was written
     std::vector<ReportPage> Pages;  // kinematics first; kinetics when present
     std::vector<clinic::StrideTableRow> StrideTable;
-    bool Clinical = false;  // capture software's definitions, with the trial's stored values beside
+    bool Clinical = false;                   // capture software's definitions, with the trial's stored values beside
+    std::optional<MovementProfile> Profile;  // with normal data: a last page
 };
 
 // The date is the trial's TRIAL:DATE, else the day the file was last written.

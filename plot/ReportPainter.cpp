@@ -7,6 +7,7 @@
 
 #include "plot/CyclePanel.h"
 #include "plot/Painters.h"
+#include "plot/ReportHeading.h"
 #include "plot/Text.h"
 
 namespace plot {
@@ -14,7 +15,6 @@ namespace plot {
 namespace {
 
 constexpr double kSideColumn = 250;
-constexpr Style kReportStyle{9, 15};
 
 std::string Number(double value, const std::string& unit) {
     const int decimals = unit == "steps/min" || unit == "%" ? 1 : 2;
@@ -97,26 +97,37 @@ void DrawKey(Canvas& canvas, const Rect& box) {
 
 }  // namespace
 
-void PaintReportPage(Canvas& canvas, const ReportModel& report, int pageIndex) {
-    if (pageIndex < 0 || pageIndex >= static_cast<int>(report.Pages.size())) return;
-    const ReportPage& page = report.Pages[static_cast<std::size_t>(pageIndex)];
+Rect DrawReportHeading(Canvas& canvas, const ReportModel& report, const std::string& title, int pageIndex) {
     const Rect whole{0, 0, kReportPage.Width, kReportPage.Height};
     canvas.FillRect(whole, kWhite);
     const Rect inner = whole.Adjusted(24, 18, -24, -18);
 
     const Rect heading{inner.Left, inner.Top, inner.Width, kReportStyle.Title * 2};
-    DrawText(canvas, heading, "Gait report: " + Latin1ToUtf8(page.Title), {kReportStyle.Title, true}, kBlack,
-             HAlign::Left, VAlign::Middle);
+    DrawText(canvas, heading, "Gait report: " + Latin1ToUtf8(title), {kReportStyle.Title, true}, kBlack, HAlign::Left,
+             VAlign::Middle);
     std::string about = "File: " + Latin1ToUtf8(report.FileName);
     if (!report.Subject.empty()) about += "     Subject: " + Latin1ToUtf8(report.Subject);
     if (!report.Date.empty()) about += "     Date: " + Latin1ToUtf8(report.Date);
-    about += "     Page " + std::to_string(pageIndex + 1) + " of " + std::to_string(report.Pages.size());
+    about += "     Page " + std::to_string(pageIndex + 1) + " of " + std::to_string(ReportPageCount(report));
     DrawText(canvas, heading, about, {kReportStyle.Text * 1.2, false}, kBlack, HAlign::Right, VAlign::Middle);
     canvas.Line({inner.Left, heading.Bottom()}, {inner.Right(), heading.Bottom()}, {{120, 120, 120}, 1});
+    return {inner.Left, heading.Bottom() + 4, inner.Width, inner.Bottom() - heading.Bottom() - 4};
+}
 
-    const Rect grid{inner.Left, heading.Bottom() + 4, inner.Width - kSideColumn, inner.Bottom() - heading.Bottom() - 4};
+int ReportPageCount(const ReportModel& report) {
+    return static_cast<int>(report.Pages.size()) + (report.Profile ? 1 : 0);
+}
+
+void PaintReportPage(Canvas& canvas, const ReportModel& report, int pageIndex) {
+    if (report.Profile && pageIndex == static_cast<int>(report.Pages.size()))
+        return PaintMapPage(canvas, report, pageIndex);
+    if (pageIndex < 0 || pageIndex >= static_cast<int>(report.Pages.size())) return;
+    const ReportPage& page = report.Pages[static_cast<std::size_t>(pageIndex)];
+    const Rect below = DrawReportHeading(canvas, report, page.Title, pageIndex);
+    const Rect grid{below.Left, below.Top, below.Width - kSideColumn, below.Height};
     const Rect side{grid.Right() + 16, grid.Top + 10, kSideColumn - 16, grid.Height - 10};
     DrawKey(canvas, side);
+    if (report.Profile) DrawNormBandKey(canvas, side.Adjusted(0, kReportStyle.Text * 4, 0, 0), kReportStyle.Text);
     if (pageIndex == 0) DrawStrideTable(canvas, side.Adjusted(0, kReportStyle.Text * 6, 0, 0), report);
 
     if (page.Rows.empty())
@@ -135,8 +146,8 @@ void PaintReportPage(Canvas& canvas, const ReportModel& report, int pageIndex) {
             PanelFrame frame{plotArea, kCycleRange,
                              RoundedOut(CycleValueRange(row, panel, false), YTickCount(plotArea, kReportStyle)),
                              kCycleTicks};
-            DrawFrame(canvas, frame, Latin1ToUtf8(row.Title) + " · " + panel.Name, Latin1ToUtf8(row.Unit),
-                      r + 1 == page.Rows.size() ? "% gait cycle" : "", kReportStyle);
+            DrawFrame(canvas, frame, Latin1ToUtf8(row.Title) + " · " + panel.Name + NormBandNote(row, panel.Component),
+                      Latin1ToUtf8(row.Unit), r + 1 == page.Rows.size() ? "% gait cycle" : "", kReportStyle);
             DrawCyclePanel(canvas, frame, row, panel.Component, false);
             canvas.Clip(std::nullopt);
             DrawStrideCounts(canvas, frame, row, kReportStyle.Text * 0.9);
