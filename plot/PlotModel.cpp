@@ -48,6 +48,12 @@ std::string FileDayText(const std::string& path) {
     return day.empty() ? "" : "file date " + day;
 }
 
+// A picture of found events says so beside its title: they are proposals.
+void AddFoundEventsNote(const c3d::modKelvane& trial, std::string& title) {
+    const std::string& note = trial.Trial().Origin.Note;
+    if (!note.empty()) title += " (" + note + ")";
+}
+
 }  // namespace
 
 TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view label) {
@@ -84,6 +90,7 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
         return model;
     }
     for (const c3d::GaitEvent& e : trial.Trial().Events.StrideEvents) model.Events.push_back({e.Side, e.Type, e.Time});
+    AddFoundEventsNote(trial, model.Title);
     return model;
 }
 
@@ -141,6 +148,7 @@ NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label
         curves.FootOffPct = clinic::MeanOf(footOffs);
         model.Sides.push_back(std::move(curves));
     }
+    AddFoundEventsNote(trial, model.Title);
     return model;
 }
 
@@ -165,6 +173,7 @@ ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path, bool 
     }
     report.StrideTable = clinic::StrideTable(calcs, strides, clinical);
     report.Clinical = clinical;
+    AddFoundEventsNote(trial, report.FileName);
     return report;
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/WindowLogic.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/reports/DataReports.h"
@@ -99,6 +100,10 @@ void WindowLogic::Form_Load(const std::vector<std::string>& arguments) {
     }
 }
 
+WindowLogic::WindowLogic(WindowView& view) : view_(view), pane_(view) {
+    events_.Method = EventSetting(std::getenv("KELVANE_EVENTS")).value_or(c3d::EventMethod::EventGroup);
+}
+
 void WindowLogic::LoadC3dFile(const std::string& path) {
     trial_.CloseC3dFile();
     pane_.Clear();
@@ -112,6 +117,7 @@ void WindowLogic::LoadC3dFile(const std::string& path) {
         view_.ShowMessage(c3d::OpenResultMessage(code));
         return;
     }
+    c3d::ApplyEventChoice(trial_, events_);
     view_.FillTree(BuildParamOutline(trial_));
 }
 
@@ -217,6 +223,18 @@ void WindowLogic::cmdWriteGcdFiles_Click() {
 std::vector<PlotMenuEntry> WindowLogic::tre_PlotMenu(const std::vector<std::string>& nodePath) const {
     if (!trial_.IsOpen()) return {};
     return PlotMenuFor(nodePath);
+}
+
+std::vector<EventMenuEntry> WindowLogic::tre_EventMenu(const std::vector<std::string>& nodePath) const {
+    if (!trial_.IsOpen()) return {};
+    return EventMenuFor(nodePath, events_.Method);
+}
+
+void WindowLogic::ChooseEvents(c3d::EventMethod method) {
+    events_.Method = method;
+    if (!CheckFileOpen()) return;
+    c3d::ApplyEventChoice(trial_, events_);
+    cmdShowStrikeOffEvents_Click();
 }
 
 std::optional<PlotToShow> WindowLogic::OpenPlot(const plot::PlotRequest& request) {

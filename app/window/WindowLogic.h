@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/window/EventMenu.h"
 #include "app/window/PlotMenu.h"
 #include "app/window/WindowDecisions.h"
 #include "app/window/WindowView.h"
@@ -48,7 +49,9 @@ struct PlotToShow {
 
 class WindowLogic {
   public:
-    explicit WindowLogic(WindowView& view) : view_(view), pane_(view) {}
+    // KELVANE_EVENTS (spec, any or found) chooses the rule that gives every
+    // trial it opens its events.
+    explicit WindowLogic(WindowView& view);
 
     // Sets the output path, empties the tree and opens the file the command
     // line names (its arguments, one path).
@@ -82,6 +85,13 @@ class WindowLogic {
     // The pictures a right click on the node offers; none while no file is
     // open. nodePath: the texts from the top-level node down to it.
     std::vector<PlotMenuEntry> tre_PlotMenu(const std::vector<std::string>& nodePath) const;
+    // The rules a right click on the EVENT group's node offers, the chosen
+    // one marked; none while no file is open.
+    std::vector<EventMenuEntry> tre_EventMenu(const std::vector<std::string>& nodePath) const;
+    // The open trial, and every trial opened after it, takes the events of
+    // the rule; the events report then shows them.
+    void ChooseEvents(c3d::EventMethod method);
+    c3d::EventMethod ChosenEvents() const { return events_.Method; }
     // The picture to show; nothing when no file is open or the trial cannot
     // give it, and the user has been told why.
     std::optional<PlotToShow> OpenPlot(const plot::PlotRequest& request);
@@ -116,6 +126,7 @@ class WindowLogic {
     std::string msOutputFileSpec;
     bool writeToFile_ = true;
     char decimalSeparator_ = '.';
+    c3d::EventChoice events_;
 };
 
 }  // namespace app

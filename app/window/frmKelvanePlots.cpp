@@ -1,4 +1,4 @@
-// The tree's picture menu and the plot window it opens.
+// The tree's menu of pictures and event rules, and the plot window it opens.
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -8,12 +8,21 @@
 namespace app {
 
 void frmKelvane::tre_ContextMenu(const QPoint& position) {
-    const std::vector<PlotMenuEntry> entries = logic_.tre_PlotMenu(platform::qt::NodePath(tre->itemAt(position)));
-    if (entries.empty()) return;
+    const std::vector<std::string> node = platform::qt::NodePath(tre->itemAt(position));
+    const std::vector<PlotMenuEntry> entries = logic_.tre_PlotMenu(node);
+    const std::vector<EventMenuEntry> rules = logic_.tre_EventMenu(node);
+    if (entries.empty() && rules.empty()) return;
     QMenu menu(this);
     for (const PlotMenuEntry& entry : entries)
         connect(menu.addAction(QString::fromStdString(entry.Caption)), &QAction::triggered, this,
                 [this, request = entry.Request] { OpenPlot(request); });
+    if (!entries.empty() && !rules.empty()) menu.addSeparator();
+    for (const EventMenuEntry& rule : rules) {
+        QAction* action = menu.addAction(QString::fromStdString(rule.Caption));
+        action->setCheckable(true);
+        action->setChecked(rule.Chosen);
+        connect(action, &QAction::triggered, this, [this, method = rule.Method] { logic_.ChooseEvents(method); });
+    }
     menu.exec(tre->viewport()->mapToGlobal(position));
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "c3d/events/EventGroup.h"
 #include "c3d/events/EventRecords.h"
 #include "c3d/events/FoundEvents.h"
 #include "c3d/events/Strides.h"
@@ -117,6 +118,7 @@ void ApplyFound(modKelvane& trial, const EventChoice& choice) {
                                  : "the trial has no heel and toe markers of both feet to find events from";
         origin.Summary = "No events found: " + origin.Refusal + ".";
     } else {
+        origin.Note = "events found from " + from;
         origin.Summary = "Events found from " + from + ": " + std::to_string(events.size()) +
                          " proposals to review (none is stored in the file).";
     }
@@ -148,7 +150,8 @@ std::optional<std::vector<std::string>> MarkerListNamed(std::string_view list) {
 
 void ApplyEventChoice(modKelvane& trial, const EventChoice& choice) {
     switch (choice.Method) {
-        case EventMethod::EventGroup: return;
+        case EventMethod::EventGroup:
+            return trial.SetEvents(FinishEvents(ReadEventGroup(trial), trial.Header().TimeBetweenFrames));
         case EventMethod::AnyWriter: return ApplyAnyWriter(trial);
         case EventMethod::Found: return ApplyFound(trial, choice);
     }

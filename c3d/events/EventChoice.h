@@ -34,7 +34,7 @@ struct EventChoice {
 std::optional<std::vector<std::string>> MarkerListNamed(std::string_view list);
 
 // Gives the opened trial the events of the chosen rule, with their origin;
-// the EVENT group's rule leaves the trial as the open left it.
+// the EVENT group's rule gives it again the events the open read.
 void ApplyEventChoice(modKelvane& trial, const EventChoice& choice);
 
 }  // namespace c3d

@@ -19,6 +19,8 @@ struct EventOrigin {
     std::vector<std::pair<GaitEvent, std::string>> Sources;
     // Found from the trial's data rather than stored by its writer: proposals to review.
     bool Found = false;
+    // What pictures of found events say of them: "events found from markers", "" for stored events.
+    std::string Note;
     // Why nothing could be found, when nothing was.
     std::string Refusal;
 

@@ -173,15 +173,15 @@ std::vector<FoundEvent> EventsFromMarkers(const modKelvane& trial, const FootMar
     std::vector<std::vector<std::optional<Vec>>> reference;
     for (int point : markers.Pelvis) reference.push_back(Positions(trial, point));
     const double rate = static_cast<double>(h.PointFrameRate);
-    const std::vector<std::optional<Vec>> pelvis =
-        !reference.empty() ? Mean(reference, frames)
-                           : Smoothed(Mean({heels[0], heels[1], toes[0], toes[1]}, frames),
-                                      static_cast<std::size_t>(std::lround(kFeetAverageSeconds * rate / 2)));
+    const std::vector<std::optional<Vec>> pelvis = !reference.empty()
+                                                       ? Mean(reference, frames)
+                                                       : Smoothed(Mean({heels[0], heels[1], toes[0], toes[1]}, frames),
+                                                                  StepsIn(kFeetAverageSeconds / 2, 1 / rate, frames));
 
     const double footLength = std::max(FootLength(heels[0], toes[0]), FootLength(heels[1], toes[1]));
     const std::optional<Vec> direction = WalkingDirection(pelvis, heels, toes, footLength);
     if (!direction || !(footLength > 0)) return {};
-    const auto window = static_cast<std::size_t>(std::lround(kExtremumWindowSeconds * rate));
+    const std::size_t window = StepsIn(kExtremumWindowSeconds, 1 / rate, frames);
     const double prominence = kProminenceFootLengths * footLength;
 
     const double secondsPerFrame = static_cast<double>(h.TimeBetweenFrames);
@@ -189,8 +189,8 @@ std::vector<FoundEvent> EventsFromMarkers(const modKelvane& trial, const FootMar
         // On the frame nearest the offset time, as stored events lie.
         const double shifted = static_cast<double>(frame) + offset / secondsPerFrame;
         const double onFrame = std::max(0.0, std::round(shifted));
-        return HoldInsideWalk(static_cast<float>(static_cast<double>(h.WalkStartTime) + onFrame * secondsPerFrame),
-                              h.WalkStartTime, h.WalkEndTime);
+        return HoldInsideWalk(static_cast<double>(h.WalkStartTime) + onFrame * secondsPerFrame, h.WalkStartTime,
+                              h.WalkEndTime);
     };
     std::vector<FoundEvent> found;
     for (int side = 0; side < 2; ++side) {

@@ -83,12 +83,11 @@ std::vector<double> ChannelNewtons(const modKelvane& trial, int channel) {
 
 // The foot whose heel stands over the plate at the frame, the lower heel of
 // two; none when no heel is over it.
-std::optional<SideCode> FootOnPlate(const modKelvane& trial, const FootMarkers& markers, const Plate& plate,
-                                    std::size_t frame) {
+std::optional<SideCode> FootOnPlate(const PointSeries (&heels)[2], const Plate& plate, std::size_t frame) {
     std::optional<SideCode> foot;
     double lowest = HUGE_VAL;
     for (int side = 0; side < 2; ++side) {
-        const PointSeries heel = trial.GetPointSeries(markers.Heel[side]);
+        const PointSeries& heel = heels[side];
         if (!heel.Has(static_cast<long long>(frame) + 1)) continue;
         const PointSample& s = heel(frame + 1);
         const bool gap = s.X == 0 && s.Y == 0 && s.Z == 0;
@@ -112,12 +111,13 @@ std::vector<FoundEvent> EventsFromPlates(const modKelvane& trial, const std::opt
     const int samplesPerFrame = h.AnalogSamplesPerChannel;
     if (!markers || !used || samplesPerFrame < 1) return {};
     const double secondsPerSample = static_cast<double>(h.TimeBetweenFrames) / samplesPerFrame;
-    const auto shortest = static_cast<std::size_t>(std::lround(kShortestContactSeconds / secondsPerSample));
+    const std::size_t shortest =
+        std::max<std::size_t>(1, StepsIn(kShortestContactSeconds, secondsPerSample, std::size_t{1} << 30));
     const auto timeOf = [&](std::size_t sample) {
-        return HoldInsideWalk(
-            static_cast<float>(static_cast<double>(h.WalkStartTime) + static_cast<double>(sample) * secondsPerSample),
-            h.WalkStartTime, h.WalkEndTime);
+        return HoldInsideWalk(static_cast<double>(h.WalkStartTime) + static_cast<double>(sample) * secondsPerSample,
+                              h.WalkStartTime, h.WalkEndTime);
     };
+    const PointSeries heels[2] = {trial.GetPointSeries(markers->Heel[0]), trial.GetPointSeries(markers->Heel[1])};
     std::vector<FoundEvent> found;
     for (int p = 1; p <= *used; ++p) {
         const std::optional<Plate> plate = ReadPlate(trial, p);
@@ -142,7 +142,7 @@ std::vector<FoundEvent> EventsFromPlates(const modKelvane& trial, const std::opt
             // A contact under way at the trial's start has no strike, one at its end no off.
             if (end - i >= shortest) {
                 const std::optional<SideCode> foot =
-                    FootOnPlate(trial, *markers, *plate, i / static_cast<std::size_t>(samplesPerFrame));
+                    FootOnPlate(heels, *plate, i / static_cast<std::size_t>(samplesPerFrame));
                 if (foot && i > 0) found.push_back({{*foot, EventTypeCode::FootStrike, timeOf(i)}, source});
                 if (foot && end < vertical.size())
                     found.push_back({{*foot, EventTypeCode::FootOff, timeOf(end)}, source});

@@ -1,6 +1,7 @@
 #include "c3d/events/Strides.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace c3d {
@@ -62,6 +63,19 @@ float HoldInsideWalk(float seconds, float walkStart, float walkEnd) {
     if (t < walkStart) t = walkStart;
     if (t > walkEnd) t = walkEnd;
     return t;
+}
+
+float HoldInsideWalk(double seconds, float walkStart, float walkEnd) {
+    const double lowest = std::max(0.0, static_cast<double>(walkStart));
+    if (!(seconds > lowest)) return HoldInsideWalk(walkStart, walkStart, walkEnd);
+    if (seconds > static_cast<double>(walkEnd)) return HoldInsideWalk(walkEnd, walkStart, walkEnd);
+    return HoldInsideWalk(static_cast<float>(seconds), walkStart, walkEnd);
+}
+
+std::size_t StepsIn(double seconds, double stepSeconds, std::size_t most) {
+    const double steps = seconds / stepSeconds;
+    if (!(steps >= 0)) return 0;
+    return steps >= static_cast<double>(most) ? most : static_cast<std::size_t>(std::lround(steps));
 }
 
 TrialEvents ListEvents(int32_t totalCount, const std::vector<GaitEvent>& events) {

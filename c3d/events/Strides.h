@@ -17,6 +17,12 @@ SideCode OppositeSide(SideCode side);
 
 // An event time held inside the walk: never below 0 or the walk's start, never past its end.
 float HoldInsideWalk(float seconds, float walkStart, float walkEnd);
+// The same for a time computed in double precision, held before it is
+// rounded to single precision (a time beyond a single's range cannot be).
+float HoldInsideWalk(double seconds, float walkStart, float walkEnd);
+// How many of the steps fit in the seconds, at most `most` (a rate from a
+// file can be any size).
+std::size_t StepsIn(double seconds, double stepSeconds, std::size_t most);
 
 // Events in record order, each put in the list of its kind (sided strike or
 // off, other sided, not sided) and the counts set; totalCount is the number

@@ -16,6 +16,7 @@
 #include "app/reports/GaitReports.h"
 #include "app/reports/HeaderReports.h"
 #include "app/reports/ParameterReports.h"
+#include "c3d/events/EventChoice.h"
 #include "c3d/modKelvane.h"
 #include "gait/TrialSplines.h"
 #include "text/ReportSink.h"
@@ -163,13 +164,14 @@ void CheckOpenTrial(const c3d::modKelvane& trial) {
 }
 
 // The event lists hold what their counts say; every stride event has its frame tag.
-void CheckEvents(const c3d::modKelvane& trial) {
+// declared: the events are the EVENT group's own, one per column USED declares.
+void CheckEvents(const c3d::modKelvane& trial, bool declared = true) {
     const c3d::TrialEvents& e = trial.Trial().Events;
     Require(e.SidedStrikeOffCount == e.SidedStrikeOffEvents.Count() &&
                 e.SidedGeneralCount == e.SidedGeneralEvents.Count() && e.NonSidedCount == e.NonSidedEvents.Count(),
             "event counts match their lists");
     const int32_t listed = e.SidedStrikeOffCount + e.SidedGeneralCount + e.NonSidedCount;
-    Require(listed == 0 || listed == e.TotalCount, "every declared event is in one list");
+    Require(!declared || listed == 0 || listed == e.TotalCount, "every declared event is in one list");
     Require(e.ValidStrideCount == e.ValidStrides.Count() && e.StrideEventCount == e.StrideEvents.Count(),
             "stride counts match their lists");
     Require(trial.Trial().FrameEvents.Count() == e.StrideEventCount, "one frame tag per stride event");
@@ -278,6 +280,15 @@ void FuzzOneInput(const uint8_t* data, std::size_t size) {
     CheckEvents(trial);
     CheckLabelsAndSeries(trial);
     RunReports(trial);
+
+    // The other event rules read the same bytes more leniently, and from the frames.
+    for (c3d::EventMethod method : {c3d::EventMethod::AnyWriter, c3d::EventMethod::Found}) {
+        c3d::EventChoice choice;
+        choice.Method = method;
+        c3d::ApplyEventChoice(trial, choice);
+        CheckEvents(trial, false);
+        Run([&](text::ReportSink& out) { app::WriteStrikeOffEvents(trial, out); });
+    }
 }
 
 void Require(bool condition, const char* promise) {

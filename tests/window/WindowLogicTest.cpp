@@ -287,6 +287,36 @@ TEST_F(WindowLogicTest, PlotsOpenOnlyFromAnOpenTrialThatHoldsThemAndAreTitledByL
               "fte - k\xC3\xA4the.c3d");
 }
 
+TEST_F(WindowLogicTest, TheEventGroupsNodeChoosesTheRuleOfTheTrialsEvents) {
+    EXPECT_TRUE(logic_.tre_EventMenu({"EVENT"}).empty()) << "no menu while no file is open";
+    // Short names the EVENT group's own convention does not read.
+    c3dwriter::C3dWriter w = testsupport::LongWalk({});
+    const std::vector<float> times = {0, 1.00f, 0, 1.10f, 0, 1.50f, 0, 1.62f, 0, 2.00f, 0, 2.10f, 0, 2.50f};
+    w.AddInts("EVENT", "USED", {7});
+    w.AddStrings("EVENT", "LABELS", {"LHS", "RTO", "RHS", "LTO", "LHS", "RTO", "RHS"});
+    w.AddStrings("EVENT", "CONTEXTS", std::vector<std::string>(7, ""));
+    w.AddReals("EVENT", "TIMES", times, {2, 7});
+    logic_.LoadC3dFile(Trial("short.c3d", w.Build()));
+    EXPECT_TRUE(logic_.tre_EventMenu({"POINT"}).empty());
+    EXPECT_TRUE(logic_.tre_EventMenu({"EVENT", "LABELS"}).empty());
+    const auto entries = logic_.tre_EventMenu({"event"});
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_TRUE(entries[0].Chosen);
+    EXPECT_EQ(logic_.Trial().Trial().Events.ValidStrideCount, 0);
+
+    logic_.ChooseEvents(entries[1].Method);
+    EXPECT_EQ(logic_.Trial().Trial().Events.ValidStrideCount, 2);
+    EXPECT_EQ(view_.pane.rfind("Events by the writers' conventions: 7 of 7 records (short names 7)\r\n", 0), 0u)
+        << view_.pane.substr(0, 80);
+    EXPECT_TRUE(logic_.tre_EventMenu({"EVENT"})[1].Chosen);
+    // The next trial opened takes the chosen rule's events too; back to the EVENT group's, none.
+    logic_.LoadC3dFile(Trial("again.c3d", w.Build()));
+    EXPECT_EQ(logic_.Trial().Trial().Events.ValidStrideCount, 2);
+    logic_.ChooseEvents(entries[0].Method);
+    EXPECT_EQ(logic_.Trial().Trial().Events.ValidStrideCount, 0);
+    EXPECT_EQ(view_.pane.rfind("TotalCount:", 0), 0u) << "no line added";
+}
+
 TEST_F(WindowLogicTest, TheSeparatorTheProgramIsGivenReachesEveryNumberAsOnTheCommandLine) {
     const std::string walk = Trial("walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
     const std::string still = Trial("still.c3d", testsupport::AnalogTrial().Build());
