@@ -3,7 +3,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev xvfb xauth fonts-dejavu-core fonts-liberation clang-format \
-dpkg-dev file xdg-utils desktop-file-utils shared-mime-info \
+dpkg-dev file xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl slurm-wlm munge \
 pybind11-dev python3-dev python3-numpy python3-pandas python3-pytest python3-distributed \
 python3-setuptools python3-wheel python3-pip python3-venv"
 missing=""

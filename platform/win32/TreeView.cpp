@@ -29,9 +29,9 @@ HTREEITEM AddNode(HWND tree, HTREEITEM parent, std::string_view text) {
     return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-std::vector<std::string> SelectedPath(HWND tree) {
+std::vector<std::string> NodePath(HWND tree, HTREEITEM node) {
     std::vector<std::string> path;
-    for (HTREEITEM node = TreeView_GetSelection(tree); node; node = TreeView_GetParent(tree, node)) {
+    for (; node; node = TreeView_GetParent(tree, node)) {
         char text[kMaxNodeText] = {};
         TVITEMA item{};
         item.mask = TVIF_TEXT;
@@ -43,6 +43,16 @@ std::vector<std::string> SelectedPath(HWND tree) {
     }
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+std::vector<std::string> SelectedPath(HWND tree) { return NodePath(tree, TreeView_GetSelection(tree)); }
+
+HTREEITEM NodeAt(HWND tree, POINT screen) {
+    TVHITTESTINFO hit{};
+    hit.pt = screen;
+    ScreenToClient(tree, &hit.pt);
+    if (TreeView_HitTest(tree, &hit) && (hit.flags & TVHT_ONITEM)) return hit.hItem;
+    return nullptr;
 }
 
 }  // namespace platform::win32

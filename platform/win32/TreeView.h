@@ -20,8 +20,11 @@ void ClearTree(HWND tree);
 // Adds a node as the last child of parent (TVI_ROOT for the top level).
 HTREEITEM AddNode(HWND tree, HTREEITEM parent, std::string_view text);
 
-// The texts from the selected node's top-level ancestor down to it; empty
-// when no node is selected.
+// The texts from the node's top-level ancestor down to it; empty for no node.
+std::vector<std::string> NodePath(HWND tree, HTREEITEM node);
+// The same for the selected node.
 std::vector<std::string> SelectedPath(HWND tree);
+// The node whose text or icon lies under the screen point; null for none.
+HTREEITEM NodeAt(HWND tree, POINT screen);
 
 }  // namespace platform::win32

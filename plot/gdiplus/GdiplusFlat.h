@@ -89,6 +89,7 @@ GpStatus WINAPI GdipSaveGraphics(GpGraphics* graphics, UINT* state);
 GpStatus WINAPI GdipRestoreGraphics(GpGraphics* graphics, UINT state);
 GpStatus WINAPI GdipTranslateWorldTransform(GpGraphics* graphics, float dx, float dy, int order);
 GpStatus WINAPI GdipScaleWorldTransform(GpGraphics* graphics, float sx, float sy, int order);
+GpStatus WINAPI GdipSetPageUnit(GpGraphics* graphics, int unit);
 GpStatus WINAPI GdipSetClipRect(GpGraphics* graphics, float x, float y, float width, float height, int combine);
 GpStatus WINAPI GdipResetClip(GpGraphics* graphics);
 

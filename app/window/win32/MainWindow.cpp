@@ -9,6 +9,7 @@
 #include "dialogs/win32/Win32OpenFileDialog.h"
 #include "platform/win32/TreeView.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/WindowClass.h"
 
 namespace app::win32 {
 
@@ -49,21 +50,6 @@ double FittingDpi(int dpi, const RECT& work) {
     return dpi * std::clamp(std::min(width / designWidth, height / designHeight), 0.25, 1.0);
 }
 
-void RegisterWindowClass(WNDPROC proc) {
-    static const bool registered = [proc] {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof c;
-        c.lpfnWndProc = proc;
-        c.hInstance = GetModuleHandleW(nullptr);
-        c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-        c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        c.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-        c.lpszClassName = kClassName;
-        return RegisterClassExW(&c) != 0;
-    }();
-    (void)registered;
-}
-
 std::string WindowTextA(HWND control) {
     std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
     text.resize(static_cast<std::size_t>(GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
@@ -73,7 +59,7 @@ std::string WindowTextA(HWND control) {
 }  // namespace
 
 MainWindow::MainWindow() : logic_(*this) {
-    RegisterWindowClass(Proc);
+    platform::win32::RegisterProgramWindowClass(kClassName, Proc, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     HDC screen = GetDC(nullptr);
     dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
@@ -260,13 +246,9 @@ void MainWindow::Form_Resize() {
 }
 
 LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = window;
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = platform::win32::WindowObject<MainWindow>(window, message, lParam);
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCCREATE) self->window_ = window;
     return self->Handle(message, wParam, lParam);
 }
 
@@ -291,6 +273,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (note->hwndFrom == tre_ &&
                 (note->code == NM_CLICK || note->code == NM_DBLCLK || note->code == NM_RCLICK))
                 OnTreeClick(note->code == NM_DBLCLK);
+            if (note->hwndFrom == tre_ && note->code == NM_RCLICK) {
+                ShowPlotMenu();
+                return TRUE;
+            }
             break;
         }
         case WM_PAINT: PaintLines(); return 0;
@@ -317,11 +303,10 @@ void MainWindow::OnTreeClick(bool doubleClick) {
     // The click arrives before the tree moves its selection: select the node
     // under the mouse first, so that the logic reads the clicked node. A
     // click on blank space keeps the selection.
-    TVHITTESTINFO hit{};
     const DWORD at = GetMessagePos();
-    hit.pt = {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
-    ScreenToClient(tre_, &hit.pt);
-    if (TreeView_HitTest(tre_, &hit) && (hit.flags & TVHT_ONITEM)) TreeView_SelectItem(tre_, hit.hItem);
+    if (HTREEITEM node =
+            platform::win32::NodeAt(tre_, {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))}))
+        TreeView_SelectItem(tre_, node);
     if (doubleClick)
         logic_.tre_DblClick();
     else

@@ -13,6 +13,7 @@
 
 #include "app/window/WindowDesign.h"
 #include "app/window/WindowLogic.h"
+#include "app/window/win32/PlotWindow.h"
 #include "dialogs/win32/Win32MessageBox.h"
 #include "platform/win32/ReportPane.h"
 
@@ -36,6 +37,10 @@ class MainWindow final : public WindowView {
     // Clicks the named button as the user would; false when there is none.
     bool Click(const std::string& name);
     const platform::win32::ReportPane& Pane() const { return *pane_; }
+    // Opens the picture in the plot window, in place of the one shown.
+    void OpenPlot(const plot::PlotRequest& request);
+    // The plot window while it is open.
+    PlotWindow* PlotWindowShown() const;
 
     // WindowView
     void ClearPane() override;
@@ -67,6 +72,8 @@ class MainWindow final : public WindowView {
     int Px(int twips) const;
     void PaintLines();
     void OnTreeClick(bool doubleClick);
+    // The pictures the node under the mouse offers, as a menu there.
+    void ShowPlotMenu();
     void Form_Resize();
 
     HWND window_ = nullptr;
@@ -91,6 +98,7 @@ class MainWindow final : public WindowView {
     SIZE initialClient_{};
     SIZE initialPane_{};
     int initialTreeHeight_ = 0;
+    std::unique_ptr<PlotWindow> plotWindow_;
 };
 
 }  // namespace app::win32

@@ -34,12 +34,17 @@ bool RunStartupSettings(const StartupSettings& settings, MainWindow& window) {
         std::fprintf(stderr, "KELVANE_CLICK: the window has no button named %s\n", settings.click.c_str());
         ok = false;
     }
+    if (settings.plot) window.OpenPlot(*settings.plot);
+    const auto save = [&ok](HWND shown, const std::string& path) {
+        LetPaintsSettle(shown);
+        if (platform::win32::SaveWindowPicture(shown, path)) return;
+        std::fprintf(stderr, "KELVANE_SCREENSHOT: could not save %s\n", path.c_str());
+        ok = false;
+    };
     if (!settings.screenshot.empty() && window.Handle()) {
-        LetPaintsSettle(window.Handle());
-        if (!platform::win32::SaveWindowPicture(window.Handle(), settings.screenshot)) {
-            std::fprintf(stderr, "KELVANE_SCREENSHOT: could not save %s\n", settings.screenshot.c_str());
-            ok = false;
-        }
+        save(window.Handle(), settings.screenshot);
+        if (PlotWindow* shown = window.PlotWindowShown())
+            save(shown->Handle(), PlotScreenshotPath(settings.screenshot));
     }
     if (settings.quitAfterLoad) window.Logic().cmdExit_Click();
     return ok;
