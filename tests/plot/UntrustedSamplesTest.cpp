@@ -28,17 +28,17 @@ float Knee(double s) { return static_cast<float>(30 * std::sin(2 * std::numbers:
 // LKneeAngles with X infinite on frame 131 and Y not a number on 132 (1.30 and
 // 1.31 s, inside the first left stride) where broken; RKneeAngles 40 above it.
 c3dwriter::C3dWriter Knees(bool broken) {
-    return testsupport::GaitTrial({{"LKneeAngles",
-                                    [=](double s) {
-                                        const int frame = FrameAt(s);
-                                        return Xyz{broken && frame == 131 ? kInf : Knee(s),
-                                                   broken && frame == 132 ? kNan : 1.0f, 2};
-                                    }},
-                                   {"RKneeAngles",
-                                    [](double s) {
-                                        return Xyz{Knee(s) + 40, 1, 2};
-                                    }}},
-                                  kEvents);
+    return testsupport::GaitTrial(
+        {{"LKneeAngles",
+          [=](double s) {
+              const int frame = FrameAt(s);
+              return Xyz{broken && frame == 131 ? kInf : Knee(s), broken && frame == 132 ? kNan : 1.0f, 2};
+          }},
+         {"RKneeAngles",
+          [](double s) {
+              return Xyz{Knee(s) + 40, 1, 2};
+          }}},
+        kEvents);
 }
 
 void ExpectAllFinite(const plot::RecordingCanvas& canvas, const char* picture) {
