@@ -44,7 +44,7 @@ TEST(Axes, ARoundedRangeIsAlwaysMappable) {
         EXPECT_TRUE(rounded.Mappable()) << range.Low << ".." << range.High;
     }
     // Far from zero a double does not tell k from k + 1 steps: the ticks end all the same.
-    const plot::Ticks far = plot::RoundTicks({1e17, 1e17 + 64}, 5);
+    const plot::Ticks far = plot::RoundTicks({1e18, 1e18 + 256}, 5);
     EXPECT_FALSE(far.Values.empty());
     EXPECT_LE(far.Values.size(), 64u);
 }
