@@ -19,9 +19,9 @@ TEST(ProgramIo, ANameArgumentBecomesTheTrialsBytes) {
         {"LKn\xC3\xA9"
          "e",
          "LKn\xE9"
-         "e"},                      // é
-        {"\xC3\xBF", "\xFF"},       // ÿ, the last Latin-1 character
-        {"\xC4\x80", "\xC4\x80"},   // Ā, the first beyond: the name stays UTF-8
+         "e"},                                       // é
+        {"\xC3\xBF", "\xFF"},                        // ÿ, the last Latin-1 character
+        {"\xC4\x80", "\xC4\x80"},                    // Ā, the first beyond: the name stays UTF-8
         {"\xCE\xA9-\xC3\xA9", "\xCE\xA9-\xC3\xA9"},  // Ω beside é: all of it stays UTF-8
         {"", ""},
     };
