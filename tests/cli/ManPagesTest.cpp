@@ -87,7 +87,8 @@ TEST(ManPages, TheWindowsPageNamesEveryButtonWithItsCaption) {
             << button.name;
     }
     for (const char* setting : {"KELVANE_CLICK", "KELVANE_PLOT", "KELVANE_SCREENSHOT", "KELVANE_QUIT_AFTER_LOAD",
-                                "KELVANE_ANSWER", "KELVANE_GROUP", "KELVANE_ANALOG_LABEL"})
+                                "KELVANE_ANSWER", "KELVANE_GROUP", "KELVANE_ANALOG_LABEL", "KELVANE_NORMS",
+                                "KELVANE_EVENTS"})
         EXPECT_NE(page.find(setting), std::string::npos) << setting;
 }
 
