@@ -1,13 +1,14 @@
 #include "cli/EventOptions.h"
 
 #include "app/reports/CsvTables.h"
+#include "platform/ProgramIo.h"
 
 namespace cli {
 
 const std::string_view kEventOptionsHelp =
-    "  --events spec|any|found\n"
-    "                the rule that gives the trial its gait events: spec, the EVENT group's Left/Right and\n"
-    "                Foot Strike/Foot Off (the default); any, the conventions of every common writer\n"
+    "  --events standard|any|found\n"
+    "                the rule that gives the trial its gait events: standard, the EVENT group's Left/Right\n"
+    "                and Foot Strike/Foot Off (the default); any, the conventions of every common writer\n"
     "                (short names such as LHS or RTO, side words and synonyms, minutes, header events);\n"
     "                found, proposals from the force plates (20 N) and the markers (Zeni's coordinate\n"
     "                method); the events report and table then say which rule gave each event\n"
@@ -40,7 +41,7 @@ bool TakeEventOptions(std::string_view command, std::vector<std::string>& args, 
             io.eventsChosen = true;
         } else if (args[i] == "--markers") {
             if (!hasValue) return UsageError(io, "--markers needs a value") == kExitOk;
-            const auto markers = c3d::MarkerListNamed(args[++i]);
+            const auto markers = c3d::MarkerListNamed(platform::NameArgument(args[++i]));
             if (!markers)
                 return UsageError(io, "--markers takes LHEEL,RHEEL,LTOE,RTOE[,PELVIS...], not '" + args[i] + "'") ==
                        kExitOk;
