@@ -32,6 +32,11 @@ def fail(message):
     sys.exit(message)
 
 
+def main_thread_ended(pid):
+    with open("/proc/%d/stat" % pid) as stat:
+        return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+
+
 interrupted_midway = 0
 for delay in (0.0, 0.01, 0.02, 0.05, 0.1, 0.2):
     for f in written:  # so that a replaced file shows by its time
@@ -45,14 +50,31 @@ for delay in (0.0, 0.01, 0.02, 0.05, 0.1, 0.2):
         time.sleep(0.002)
     time.sleep(delay)
     run.send_signal(signal.SIGINT)
-    status = run.wait(60)
+    try:
+        status = run.wait(30)
+    except subprocess.TimeoutExpired:
+        # Now and then Wine leaves one thread of an interrupted program behind after its
+        # main thread has ended (seen with the console's default handling too); it would
+        # keep the prefix's server, and every later test's wait on it, open for good.
+        ended = main_thread_ended(run.pid)
+        os.kill(run.pid, signal.SIGKILL)
+        run.wait()
+        if not ended:
+            fail("interrupted %.2f s into the writing, gcd did not end" % delay)
+        status = None
+    # Wine's server closes an ended program's handles, and with them removes a file
+    # deleted while still open, a moment after the program's end.
+    settled = time.monotonic() + 5
     left = sorted(f for f in os.listdir(trials) if temporary.search(f))
+    while left and time.monotonic() < settled:
+        time.sleep(0.05)
+        left = sorted(f for f in os.listdir(trials) if temporary.search(f))
     if left:
         fail("interrupted %.2f s into the writing, gcd left %s" % (delay, left))
     replaced = sum(os.stat(f).st_mtime_ns != 0 for f in written)
     if replaced < len(written):
         interrupted_midway += 1
-        if status != interrupted_status:
+        if status is not None and status != interrupted_status:
             fail("interrupted, gcd ended with status %d, not %d" % (status, interrupted_status))
 if interrupted_midway == 0:
     fail("no round was interrupted before every file was replaced: the test needs more trials")
