@@ -73,7 +73,7 @@ def _parse(table: bytes) -> pd.DataFrame:
 def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int], events: str, clinical: bool,
          markers: Markers):
     args = [table]
-    if events != "spec":
+    if events != "standard":
         args += ["--events", events]
     if markers is not None:
         args += ["--markers", marker_list(markers)]
@@ -87,13 +87,13 @@ def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int
     if status == _USAGE:
         raise ValueError(f"no table {table!r} that takes {'a label' if label is not None else 'no label'}, or no "
                          f"rule {events!r}, or markers that are not four names or more: points, analog and "
-                         "normalized take a label, measures and events none; events is spec, any or found; markers "
+                         "normalized take a label, measures and events none; events is standard, any or found; markers "
                          "are LHEEL, RHEEL, LTOE, RTOE, then any pelvis markers")
     return status, _parse(csv), refused.splitlines()
 
 
 def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str] = None,
-               jobs: Optional[int] = None, events: str = "spec", clinical: bool = False,
+               jobs: Optional[int] = None, events: str = "standard", clinical: bool = False,
                markers: Markers = None) -> pd.DataFrame:
     """One of the command line's CSV tables over many files, as one DataFrame.
 
@@ -104,7 +104,7 @@ def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str
     under them. ``jobs`` files are read at once (default: one per processor
     core); the table is the same for any number. ``events`` is the rule that
     gives each trial its gait events, as ``--events`` of the command line:
-    ``"spec"`` (the EVENT group as the reports read it), ``"any"`` (the
+    ``"standard"`` (the EVENT group as the reports read it), ``"any"`` (the
     conventions of common writers) or ``"found"`` (from force plates and markers).
     ``markers``, with ``"found"``, names the markers as ``--markers`` does:
     left heel, right heel, left toe, right toe, then the pelvis markers whose

@@ -306,8 +306,8 @@ void BindTrial(py::module_& module) {
                 });
                 if (code != c3d::kOpenOk) RaiseOpenError(code);
             },
-            py::arg("path"), py::arg("events") = "spec", py::arg("markers") = "",
-            "Opens the file and gives it the events of the rule (spec, any or found; with found, the markers of "
+            py::arg("path"), py::arg("events") = "standard", py::arg("markers") = "",
+            "Opens the file and gives it the events of the rule (standard, any or found; with found, the markers of "
             "the comma-separated list, else the table of common names); raises OpenError with the open code when "
             "it cannot.")
         .def(
