@@ -7,6 +7,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/QuestionTurns.h"
 #include "cli/TerminalMessageBox.h"
+#include "platform/FreedMemory.h"
 #include "platform/Processors.h"
 
 namespace cli {
@@ -105,6 +106,7 @@ FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome, bool
 }
 
 int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job) {
+    platform::KeepFreedMemoryForReuse();
     const bool gcdFiles = kind == BatchOutput::GcdFiles;
     const std::vector<ListedFile> files = TakeShard(ExpandInputs(options.inputs, options.gcdFiles), options.shard);
     std::vector<FileOutcome> outcomes(files.size());
