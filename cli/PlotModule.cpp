@@ -19,7 +19,6 @@ namespace cli {
 
 namespace {
 
-constexpr plot::PixelSize kDefaultPlotSize{1200, 800};
 constexpr int kLargestSide = 10000;
 
 // WxH with both sides from 16 to kLargestSide pixels.
@@ -31,15 +30,6 @@ std::optional<plot::PixelSize> ParseSize(const std::string& text) {
     if (width < 16 || height < 16 || width > kLargestSide || height > kLargestSide) return std::nullopt;
     return plot::PixelSize{width, height};
 }
-
-struct PictureArgs {
-    std::vector<std::string> Positional;
-    std::string Output;
-    plot::PixelSize Size = kDefaultPlotSize;
-    bool Normalized = false;
-    std::string Norms;  // --norms NORMS.csv: the band and, in the report, the profile page
-    bool Clinical = false;
-};
 
 // Nothing when an option is unknown, lacks its value or the output names no picture format.
 std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io) {
@@ -89,27 +79,38 @@ std::string NonFiniteNote(const c3d::modKelvane& trial, const plot::PlotRequest&
     return app::NonFiniteAnalogText(trial, request.Label);
 }
 
-// Refused before anything is drawn; the file is written whole or not at all.
 int WriteRequested(const std::string& file, const plot::PlotRequest& request, const PictureArgs& parsed, Io& io) {
     c3d::modKelvane trial;
     if (const int status = OpenTrial(trial, file, io); status != kExitOk) return status;
+    return WriteTrialPicture(trial, file, request, parsed, io);
+}
+
+}  // namespace
+
+int WriteTrialPicture(const c3d::modKelvane& trial, const std::string& file, const plot::PlotRequest& request,
+                      const PictureArgs& parsed, Io& io) {
     if (const std::string refusal = app::PlotRefusal(trial, request); !refusal.empty()) {
         ReportFileError(file, refusal, io);
         return kExitLookupFailed;
     }
+    // Everything the picture takes from the trial is read before the check.
     plot::PlotContent content = plot::BuildPlot(trial, request, file);
+    const std::string note = NonFiniteNote(trial, request);
+    if (!parsed.Norms.empty()) {
+        const std::optional<clinic::NormalData> norms = ReadNormsFile(parsed.Norms, io);
+        if (!norms) {
+            if (!note.empty()) ReportFileError(file, note, io);
+            return kExitLookupFailed;
+        }
+        plot::AddNormalData(content, trial, *norms, std::filesystem::path(parsed.Norms).filename().string());
+    }
     // The picture holds its own copy of what it draws: what the check finds
     // unchanged stays right while the picture is drawn and takes its name.
     if (trial.FileChanged()) {
         ReportFileError(file, c3d::OpenResultMessage(c3d::kOpenFileChanged), io);
         return kExitFileChanged;
     }
-    if (const std::string note = NonFiniteNote(trial, request); !note.empty()) ReportFileError(file, note, io);
-    if (!parsed.Norms.empty()) {
-        const std::optional<clinic::NormalData> norms = ReadNormsFile(parsed.Norms, io);
-        if (!norms) return kExitLookupFailed;
-        plot::AddNormalData(content, trial, *norms, std::filesystem::path(parsed.Norms).filename().string());
-    }
+    if (!note.empty()) ReportFileError(file, note, io);
     std::string reason;
     if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) {
         if (const std::string missing = app::FramesMissingText(trial); !missing.empty()) {
@@ -121,8 +122,6 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
     ReportFileError(parsed.Output, "could not be written: " + reason, io);
     return kExitNotWritten;
 }
-
-}  // namespace
 
 int PlotPicture(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, true, io);

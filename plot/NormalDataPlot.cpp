@@ -27,7 +27,7 @@ void AddNormalData(PlotContent& content, const c3d::modKelvane& trial, const cli
     if (!report) return;
     for (ReportPage& page : report->Pages)
         for (NormalizedModel& row : page.Rows) row.Band = BandFor(row, norms);
-    gait::TrialSplines splines(trial);
+    gait::TrialSplines splines(trial, gait::NonFiniteSamples::Bridged);
     gait::clsGcdCalcs calcs(splines);
     const clinic::TrialCurves strides = clinic::CountedStrideCurves(calcs);
     report->Profile =

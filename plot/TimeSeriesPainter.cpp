@@ -32,7 +32,7 @@ Visible VisibleSamples(const TimeCurve& curve, Range x) {
 Range ValueRange(const TimeCurve& curve, Visible v) {
     Range r{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
     for (std::size_t i = v.First; i < v.Last; ++i) {
-        if (std::isnan(curve.Values[i])) continue;
+        if (!std::isfinite(curve.Values[i])) continue;
         r.Low = std::min(r.Low, static_cast<double>(curve.Values[i]));
         r.High = std::max(r.High, static_cast<double>(curve.Values[i]));
     }
@@ -49,9 +49,10 @@ std::array<float, 4> ColumnPath(float first, float low, float high, float last) 
     return {first, low, high, last};
 }
 
-// The curve's lines, broken where a sample is not valid (NaN). A panel far
-// narrower than its samples gets each pixel column's first, lowest, highest
-// and last valid value; a sample that is not valid breaks the line there too.
+// The curve's lines, broken where a sample is not valid (NaN) or any value is
+// not a finite number. A panel far narrower than its samples gets each pixel
+// column's first, lowest, highest and last valid value; a sample that is not
+// valid breaks the line there too.
 std::vector<std::vector<Point>> CurveLines(const TimeCurve& curve, Visible v, const PanelFrame& frame) {
     std::vector<std::vector<Point>> lines(1);
     const auto breakLine = [&lines] {
@@ -60,10 +61,11 @@ std::vector<std::vector<Point>> CurveLines(const TimeCurve& curve, Visible v, co
     const double columns = std::ceil(frame.Area.Width);
     if (static_cast<double>(v.Last - v.First) <= 2 * columns) {
         for (std::size_t i = v.First; i < v.Last; ++i) {
-            if (std::isnan(curve.Values[i]))
-                breakLine();
+            const Point p = frame.ToDevice(curve.TimeAt(i), curve.Values[i]);
+            if (std::isfinite(p.X) && std::isfinite(p.Y))
+                lines.back().push_back(p);
             else
-                lines.back().push_back(frame.ToDevice(curve.TimeAt(i), curve.Values[i]));
+                breakLine();
         }
     } else {
         const double perColumn = frame.X.Span() / frame.Area.Width / curve.Step;  // samples per pixel column
@@ -83,7 +85,7 @@ std::vector<std::vector<Point>> CurveLines(const TimeCurve& curve, Visible v, co
             };
             for (std::size_t k = i; k < end; ++k) {
                 const float value = curve.Values[k];
-                if (std::isnan(value)) {
+                if (!std::isfinite(value)) {
                     flush();
                     breakLine();
                     continue;
@@ -104,7 +106,7 @@ std::vector<std::vector<Point>> CurveLines(const TimeCurve& curve, Visible v, co
 // Each line stands in the middle of a pixel column, so that a PNG shows it sharp.
 void DrawEvents(Canvas& canvas, const PanelFrame& frame, const std::vector<EventMark>& events) {
     for (const EventMark& e : events) {
-        if (e.Time < frame.X.Low || e.Time > frame.X.High) continue;
+        if (!(e.Time >= frame.X.Low && e.Time <= frame.X.High)) continue;
         const Pen pen =
             e.Type == c3d::EventTypeCode::FootOff ? FootOffPen(SideColor(e.Side)) : Pen{SideColor(e.Side), 1.2};
         const double x = std::floor(frame.XToDevice(e.Time)) + 0.5;
@@ -131,7 +133,7 @@ Range TimeRangeOf(const TimeSeriesModel& model) {
     }
     if (r.Low > r.High) return {0, 1};
     if (r.High <= r.Low) r.High = r.Low + 1;
-    return r;
+    return MappableOr(r, {0, 1});
 }
 
 std::vector<PanelFrame> PaintTimeSeries(Canvas& canvas, const Rect& area, const TimeSeriesModel& model, XView view) {
