@@ -1,6 +1,7 @@
 #include "app/window/win32/MainWindow.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -274,11 +275,20 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 (note->code == NM_CLICK || note->code == NM_DBLCLK || note->code == NM_RCLICK))
                 OnTreeClick(note->code == NM_DBLCLK);
             if (note->hwndFrom == tre_ && note->code == NM_RCLICK) {
-                ShowPlotMenu();
+                const DWORD at = GetMessagePos();
+                const POINT screen{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+                ShowTreeMenu(platform::win32::NodeAt(tre_, screen), screen);
                 return TRUE;
             }
             break;
         }
+        // The context-menu key or Shift+F10 in the tree: no point given (a
+        // right click is taken as NM_RCLICK above).
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(wParam) != tre_ || GET_X_LPARAM(lParam) != -1 || GET_Y_LPARAM(lParam) != -1)
+                break;
+            ShowTreeMenuFromKeyboard();
+            return 0;
         case WM_PAINT: PaintLines(); return 0;
         case WM_SIZE: Form_Resize(); return 0;
         case WM_DPICHANGED:

@@ -6,6 +6,8 @@
 // dpi that fits; a change of the monitor's dpi lays it out again. It forwards
 // every click to the window's logic and does what the logic asks of the screen.
 #include <windows.h>
+// after windows.h
+#include <commctrl.h>
 
 #include <memory>
 #include <string>
@@ -72,8 +74,11 @@ class MainWindow final : public WindowView {
     int Px(int twips) const;
     void PaintLines();
     void OnTreeClick(bool doubleClick);
-    // The pictures the node under the mouse offers, as a menu there.
-    void ShowPlotMenu();
+    // The pictures and event rules the node offers, as a menu at the screen
+    // point; the keyboard's shows the selected node's below its text.
+    void ShowTreeMenu(HTREEITEM node, POINT screen);
+    void ShowTreeMenuFromKeyboard();
+    void ShowPlot(const PlotToShow& shown);
     void Form_Resize();
 
     HWND window_ = nullptr;
