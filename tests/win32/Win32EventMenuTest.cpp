@@ -1,6 +1,7 @@
-// The Win32 window's tree menu on the EVENT group, shown for real under Wine
-// and answered as the keyboard answers a menu: it lists the logic's pictures
-// and rules with the chosen rule checked, and choosing a rule re-reads the
+// The Win32 window's tree menu on the EVENT group, shown for real under Wine,
+// opened by the context-menu key, by Shift+F10 and by a right click, and
+// answered as the keyboard answers a menu: it lists the logic's pictures and
+// rules with the chosen rule checked, and choosing a rule re-reads the
 // trial's events into the events report.
 #include <windows.h>
 // after windows.h
@@ -107,13 +108,33 @@ std::vector<MenuLine> Expected(const std::vector<app::TreeMenuEntry>& entries) {
     return lines;
 }
 
-// Handles this thread's messages until the menu is answered and closed, or
-// five seconds pass.
-void PumpUntil(const MenuAnswer& answer) {
+// Selects the node and presses the keys on the keyboard, in the tree: each
+// down in order, then up in reverse.
+void PressKeys(HWND window, HWND tree, HTREEITEM node, const std::vector<WORD>& keys) {
+    TreeView_SelectItem(tree, node);
+    SetForegroundWindow(window);
+    SetFocus(tree);
+    std::vector<INPUT> strokes;
+    const auto stroke = [&](WORD key, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.dwFlags = flags;
+        strokes.push_back(input);
+    };
+    for (const WORD key : keys) stroke(key, 0);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) stroke(*key, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
+}
+
+// Handles this thread's messages as the program's loop does until the menu
+// is answered and closed, or five seconds pass.
+void PumpUntil(app::win32::MainWindow& window, const MenuAnswer& answer) {
     const ULONGLONG end = GetTickCount64() + 5000;
     MSG message;
     while (GetTickCount64() < end && !(answer.Answered() && !FindWindowW(L"#32768", nullptr))) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (window.TakesMessage(message)) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -141,10 +162,10 @@ TEST(Win32EventMenu, ChoosingARuleInTheEventGroupsMenuRereadsTheEventsTheReportS
         const char* how;
         std::function<void()> open;
     } ways[] = {
-        {"the context-menu key on the selected node",
+        {"the context-menu key on the selected node", [&] { PressKeys(window.Handle(), tree, eventNode, {VK_APPS}); }},
+        {"Shift+F10 on the selected node",
          [&] {
-             TreeView_SelectItem(tree, eventNode);
-             SendMessageW(window.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), MAKELPARAM(-1, -1));
+             PressKeys(window.Handle(), tree, eventNode, {VK_SHIFT, VK_F10});
          }},
         {"a right click on the node",
          [&] {
@@ -171,7 +192,7 @@ TEST(Win32EventMenu, ChoosingARuleInTheEventGroupsMenuRereadsTheEventsTheReportS
             ASSERT_NE(rule, before.end());
             MenuAnswer answer(rule->Caption);
             way.open();
-            PumpUntil(answer);
+            PumpUntil(window, answer);
             EXPECT_EQ(answer.Lines(), Expected(before)) << "the logic's lines, the chosen rule checked";
             EXPECT_EQ(window.Logic().ChosenEvents(), method);
             const std::string shown = window.Pane().Content().Text();

@@ -178,6 +178,16 @@ bool MainWindow::Click(const std::string& name) {
     return false;
 }
 
+bool MainWindow::TakesMessage(MSG& message) {
+    if (!window_) return false;
+    if (message.hwnd == tre_ && message.message == WM_SYSKEYDOWN && message.wParam == VK_F10 &&
+        (GetKeyState(VK_SHIFT) & 0x8000)) {
+        ShowTreeMenuFromKeyboard();
+        return true;
+    }
+    return IsDialogMessageW(window_, &message) != 0;
+}
+
 void MainWindow::RecordDesignSizes() {
     RECT client, pane, tree;
     GetClientRect(window_, &client);

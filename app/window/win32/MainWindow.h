@@ -39,6 +39,12 @@ class MainWindow final : public WindowView {
     // Clicks the named button as the user would; false when there is none.
     bool Click(const std::string& name);
     const platform::win32::ReportPane& Pane() const { return *pane_; }
+    // What the message loop asks before it dispatches a message: Shift+F10
+    // in the tree opens the tree's menu as the context-menu key does (not
+    // every tree view passes the key on to make its WM_CONTEXTMENU; Wine's
+    // keeps it), and the dialog keys move between the controls. True when
+    // the message has been handled.
+    bool TakesMessage(MSG& message);
     // Opens the picture in the plot window, in place of the one shown.
     void OpenPlot(const plot::PlotRequest& request);
     // The plot window while it is open.
