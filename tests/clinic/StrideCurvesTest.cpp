@@ -34,8 +34,8 @@ TEST(StrideCurves, LeaveOutStridesWithMissingSamplesAndKineticsWithoutPlateConta
         std::string_view label;
         int strides;
     } cases[] = {
-        {"LKneeAngles", left - 1}, {"RKneeAngles", right},  {"LHipAngles", left},
-        {"LKneeMoment", left},     {"RKneeMoment", 0},      {"RHipPower", 0},
+        {"LKneeAngles", left - 1}, {"RKneeAngles", right}, {"LHipAngles", left},
+        {"LKneeMoment", left},     {"RKneeMoment", 0},     {"RHipPower", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
