@@ -9,6 +9,7 @@
 #include "cli/TerminalMessageBox.h"
 #include "platform/FreedMemory.h"
 #include "platform/Processors.h"
+#include "platform/ProgramIo.h"
 
 namespace cli {
 
@@ -66,7 +67,7 @@ bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
         } else if (flags.clinical && arg == "--clinical") {
             options.clinical = true;
         } else if (flags.label && arg == "--label" && hasValue) {
-            options.label = args[++i];
+            options.label = platform::NameArgument(args[++i]);
         } else if (flags.norms && arg == "--norms" && hasValue) {
             options.norms = args[++i];
         } else if (flags.output && arg == "-o" && hasValue) {
