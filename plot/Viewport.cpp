@@ -30,6 +30,11 @@ Range Viewport::Shown() const { return view_.value_or(whole_.value_or(Range{}));
 
 void Viewport::SetPage(int page) { page_ = std::clamp(page, 0, pageCount_ - 1); }
 
+void Viewport::SetPageCount(int pageCount) {
+    pageCount_ = std::max(1, pageCount);
+    SetPage(page_);
+}
+
 // A view that is not a finite range (a share or factor that was not a number) changes nothing.
 void Viewport::SetView(Range view) {
     if (!whole_ || !std::isfinite(view.Low) || !std::isfinite(view.High)) return;
