@@ -6,9 +6,9 @@ while it writes, at several moments: Wine passes the SIGINT on as the
 console's Ctrl+C. Every round must leave no temporary file (NAME.tmp-PID-N) behind and end
 with the status of an interrupted program (STATUS_CONTROL_C_EXIT, whose low
 byte Wine's exit status carries). Wine 8 can hang while it ends a process
-whose threads are busy (a lock of a thread it already ended, with or without
-a handler of ours): such a process is killed after 20 s, and the files it
-had deleted go when its handles close.
+whose threads are busy (the handler suspends them first, which prevents
+that; Wine's own Ctrl+C hangs so too): a process still there after 20 s is
+killed and counted, and the files it deleted go when its handles close.
 """
 import os
 import re
