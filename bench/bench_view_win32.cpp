@@ -43,6 +43,9 @@ std::string WriteTrial(int64_t& firstFrame) {
     w.frameCount = kFrames;
     w.points.resize(std::size_t{kFrames} * kPoints * 4);
     for (std::size_t i = 0; i < w.points.size(); ++i) w.points[i] = static_cast<float>(i % 1009) + 0.5f;
+    std::vector<std::string> labels;
+    for (int p = 1; p <= kPoints; ++p) labels.push_back("M" + std::to_string(p));
+    w.AddStandardParameters(labels, {});
     c3dwriter::Layout layout;
     const std::vector<uint8_t> bytes = w.Build(&layout);
     firstFrame = static_cast<int64_t>(layout.dataOffset);
@@ -66,7 +69,10 @@ int main() {
     int64_t first = 0;
     const std::string path = WriteTrial(first);
     c3d::modKelvane trial;
-    if (trial.OpenC3dFile(path) != c3d::kOpenOk) return 1;
+    if (const c3d::OpenResult code = trial.OpenC3dFile(path); code != c3d::kOpenOk) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), c3d::OpenResultMessage(code));
+        return 1;
+    }
     const platform::FileView& view = trial.Trial().C3dFile;
     HANDLE file, mapping;
     const uint8_t* plain = MapPlainly(path, file, mapping);

@@ -9,14 +9,13 @@
 #include <cstdint>
 #include <mutex>
 
-extern "C" {
-bool kelvane_GuardedCopy(void* destination, const void* source, std::size_t n);
-extern const char kelvane_GuardedCopyFault[];
-}
+extern "C" const char kelvane_GuardedCopyFault[];
 
 // rcx: destination, rdx: source, r8: n. Short copies (the words and points
-// of a series) move 8 bytes, then 1, at a time; long ones (whole frames) use
-// rep movsb, which the processor runs at memcpy's speed.
+// of a series) move 4 bytes, then 1, at a time: each word then comes back
+// from the store that wrote it (wider moves made the 4-byte reads of a
+// series slower than memcpy). Long ones (whole frames) use rep movsb, which
+// the processor runs at memcpy's speed.
 asm(R"(
     .text
     .p2align 4
@@ -28,14 +27,14 @@ kelvane_GuardedCopy:
     movl $1, %eax
     cmpq $256, %r8
     jae 4f
-    cmpq $8, %r8
+    cmpq $4, %r8
     jb 2f
-1:  movq (%rdx), %r9
-    movq %r9, (%rcx)
-    addq $8, %rdx
-    addq $8, %rcx
-    subq $8, %r8
-    cmpq $8, %r8
+1:  movl (%rdx), %r9d
+    movl %r9d, (%rcx)
+    addq $4, %rdx
+    addq $4, %rcx
+    subq $4, %r8
+    cmpq $4, %r8
     jae 1b
 2:  testq %r8, %r8
     jz 3f
@@ -87,10 +86,6 @@ LONG CALLBACK OnCopyFault(EXCEPTION_POINTERS* fault) {
 void InstallGuardedCopyHandler() {
     static std::once_flag installed;
     std::call_once(installed, [] { ::AddVectoredExceptionHandler(1, OnCopyFault); });
-}
-
-bool GuardedCopy(void* destination, const void* source, std::size_t n) {
-    return kelvane_GuardedCopy(destination, source, n);
 }
 
 }  // namespace platform::win32

@@ -7,6 +7,9 @@
 // its end, which returns false. Nothing else is ever caught.
 #include <cstddef>
 
+// The routine itself (GuardedCopy.cpp).
+extern "C" bool kelvane_GuardedCopy(void* destination, const void* source, std::size_t n);
+
 namespace platform::win32 {
 
 // Adds the handler (first in line); a second call does nothing.
@@ -14,6 +17,8 @@ void InstallGuardedCopyHandler();
 
 // Copies n bytes; false when a page of the source could not be read, the
 // destination then holding part of them.
-bool GuardedCopy(void* destination, const void* source, std::size_t n);
+inline bool GuardedCopy(void* destination, const void* source, std::size_t n) {
+    return kelvane_GuardedCopy(destination, source, n);
+}
 
 }  // namespace platform::win32
