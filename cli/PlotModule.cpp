@@ -2,6 +2,7 @@
 // report, written to PNG, SVG or PDF.
 #include "cli/PlotModule.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include "app/reports/DataReports.h"
 #include "app/reports/PlotRefusal.h"
 #include "cli/NormsCommands.h"
+#include "cli/ReportSets.h"
+#include "platform/Files.h"
 #include "platform/ProgramIo.h"
 #include "plot/NormalDataPlot.h"
 #include "plot/PictureFile.h"
@@ -21,6 +24,7 @@ namespace cli {
 namespace {
 
 constexpr int kLargestSide = 10000;
+constexpr std::string_view kPerTrial = "--per-trial";
 
 // WxH with both sides from 16 to kLargestSide pixels.
 std::optional<plot::PixelSize> ParseSize(const std::string& text) {
@@ -134,13 +138,23 @@ int PlotPicture(Args args, Io& io) {
 }
 
 int ReportPicture(Args args, Io& io) {
+    if (std::find(args.begin(), args.end(), kPerTrial) != args.end()) {
+        std::vector<std::string> rest;
+        std::copy_if(args.begin(), args.end(), std::back_inserter(rest),
+                     [](const std::string& a) { return a != kPerTrial; });
+        return WritePerTrialReports(rest, io);
+    }
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, false, io);
     if (!parsed) return kExitUsage;
-    if (parsed->Positional.size() != 1) return UsageError(io, "one FILE expected");
+    if (parsed->Positional.empty()) return UsageError(io, "FILE expected");
     if (plot::FormatOfPath(parsed->Output) == plot::PictureFormat::Svg) {
         return UsageError(io, parsed->Output + ": the report is written as .pdf or .png.");
     }
-    return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, "", parsed->Clinical}, *parsed, io);
+    // One file is the trial's own report; more, or a folder, one report of their session.
+    const std::vector<std::string>& inputs = parsed->Positional;
+    if (inputs.size() == 1 && platform::EntryAt(inputs[0], true) != platform::Entry::Folder)
+        return WriteRequested(inputs[0], {plot::PlotKind::Report, "", parsed->Clinical}, *parsed, io);
+    return WriteSessionReport(inputs, parsed->Output, {parsed->Norms, parsed->Clinical}, io);
 }
 
 }  // namespace cli
