@@ -85,13 +85,13 @@ SessionReport BuildSessionReport(const std::vector<ReportModel>& trials) {
     report.Clinical = !trials.empty() && trials.front().Clinical;
     report.StrideTable = clinic::PooledStrideTable(tables);
 
-    for (const clinic::ReportPageSpec& spec : clinic::ReportPages()) {
-        ReportPage page{std::string(spec.Title), {}};
-        for (const clinic::ReportRowSpec& rowSpec : spec.Rows) {
+    for (const clinic::ReportPageSpec& pageRows : clinic::ReportPages()) {
+        ReportPage page{std::string(pageRows.Title), {}};
+        for (const clinic::ReportRowSpec& rowSpec : pageRows.Rows) {
             std::optional<NormalizedModel> merged;
             std::string firstFile;
             for (const ReportModel& t : trials) {
-                const NormalizedModel* row = FindRow(t, spec.Title, rowSpec.Name);
+                const NormalizedModel* row = FindRow(t, pageRows.Title, rowSpec.Name);
                 if (!row) continue;
                 if (!merged) {
                     merged = *row;
