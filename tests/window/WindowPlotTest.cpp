@@ -90,13 +90,10 @@ TEST_F(WindowPlot, OpensZoomsPansAndSavesWithoutTouchingTheMainWindow) {
     EXPECT_EQ(window.size(), mainSize);
 }
 
-TEST_F(WindowPlot, RightClickOnAPointLabelOffersItsPicturesAndOpensTheChosenOne) {
-    const std::string path = WriteTrial("known.c3d", testsupport::KnownCurveTrial().Build());
-    app::frmKelvane& window = Start({path});
-    auto& tree = Control<QTreeWidget>("tre");
-    tree.expandAll();
-    const QList<QTreeWidgetItem*> found = tree.findItems("LKneeAngles", Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_FALSE(found.isEmpty());
+// Right-clicks widget at `at` and answers the menu that opens: its lines ("-" for
+// a separator, " [x]" after a checked one), after triggering line `chosen`
+// (counted from the end when negative).
+QStringList AnswerContextMenu(QWidget& widget, QPoint at, int chosen) {
     QStringList offered;
     QTimer answer;
     answer.setInterval(5);
@@ -104,13 +101,26 @@ TEST_F(WindowPlot, RightClickOnAPointLabelOffersItsPicturesAndOpensTheChosenOne)
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         answer.stop();
-        for (QAction* action : menu->actions()) offered << action->text();
-        menu->actions().last()->trigger();
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* action : actions)
+            offered << (action->isSeparator() ? "-" : action->text() + (action->isChecked() ? " [x]" : ""));
+        actions[chosen < 0 ? actions.size() + chosen : chosen]->trigger();
         menu->close();
     });
     answer.start();
-    emit tree.customContextMenuRequested(tree.visualItemRect(found.first()).center());
-    EXPECT_EQ(offered, (QStringList{"Plot over time", "Plot normalized per stride"}));
+    emit widget.customContextMenuRequested(at);
+    return offered;
+}
+
+TEST_F(WindowPlot, RightClickOnAPointLabelOffersItsPicturesAndOpensTheChosenOne) {
+    const std::string path = WriteTrial("known.c3d", testsupport::KnownCurveTrial().Build());
+    app::frmKelvane& window = Start({path});
+    auto& tree = Control<QTreeWidget>("tre");
+    tree.expandAll();
+    const QList<QTreeWidgetItem*> found = tree.findItems("LKneeAngles", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_EQ(AnswerContextMenu(tree, tree.visualItemRect(found.first()).center(), -1),
+              (QStringList{"Plot over time", "Plot normalized per stride"}));
     plot::PlotWindow* shown = window.PlotWindowShown();
     ASSERT_NE(shown, nullptr);
     const auto* curves = std::get_if<plot::NormalizedModel>(&shown->Canvas().Content());
@@ -126,24 +136,6 @@ TEST_F(WindowPlot, RightClickOnAPointLabelOffersItsPicturesAndOpensTheChosenOne)
     QCoreApplication::sendEvent(&canvas, &move);
     const QString readOut = shown->findChild<QLabel*>("plotReadOut")->text();
     EXPECT_TRUE(readOut.contains("% cycle")) << readOut.toStdString();
-}
-
-// The right-click menu of the picture: its captions, the first one triggered.
-QStringList AnswerContextMenu(plot::PlotCanvas& canvas) {
-    QStringList offered;
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        answer.stop();
-        for (QAction* action : menu->actions()) offered << action->text();
-        menu->actions().first()->trigger();
-        menu->close();
-    });
-    answer.start();
-    emit canvas.customContextMenuRequested(canvas.rect().center());
-    return offered;
 }
 
 // The page buttons the plot window shows.
@@ -176,7 +168,7 @@ TEST_F(WindowPlot, RightClickOnAPictureChoosesNormalDataAndTheSameWindowDrawsThe
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(plot::PageCount(shown->Canvas().Content()), 1);
     EXPECT_EQ(PageButtonsShown(*shown), 0);
-    EXPECT_EQ(AnswerContextMenu(shown->Canvas()), QStringList{"Normal data..."});
+    EXPECT_EQ(AnswerContextMenu(shown->Canvas(), shown->Canvas().rect().center(), 0), QStringList{"Normal data..."});
     EXPECT_EQ(asked.owner, static_cast<QWidget*>(shown)) << "the dialog stands over the plot window";
     ASSERT_EQ(window.PlotWindowShown(), shown) << "the same window draws them";
     EXPECT_TRUE(std::get<plot::ReportModel>(shown->Canvas().Content()).Profile);
@@ -197,20 +189,7 @@ TEST_F(WindowPlot, RightClickOnTheEventGroupOffersTheRulesTheChosenOneCheckedAnd
     auto& tree = Control<QTreeWidget>("tre");
     const QList<QTreeWidgetItem*> found = tree.findItems("EVENT", Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty());
-    QStringList offered;  // "-" for a separator, " [x]" after a checked line
-    QTimer answer;
-    answer.setInterval(5);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        answer.stop();
-        for (QAction* action : menu->actions())
-            offered << (action->isSeparator() ? "-" : action->text() + (action->isChecked() ? " [x]" : ""));
-        menu->actions()[3]->trigger();
-        menu->close();
-    });
-    answer.start();
-    emit tree.customContextMenuRequested(tree.visualItemRect(found.first()).center());
+    const QStringList offered = AnswerContextMenu(tree, tree.visualItemRect(found.first()).center(), 3);
     QStringList expected{"Gait report", "-"};
     for (const app::EventMenuEntry& rule : app::EventMenuFor({"EVENT"}, c3d::EventMethod::EventGroup))
         expected << QString::fromStdString(rule.Caption) + (rule.Chosen ? " [x]" : "");
