@@ -45,12 +45,14 @@ const Command kCommands[] = {
      "  -o OUT        the picture: OUT ends in .png, .svg or .pdf\n"
      "  --size WxH    its size in pixels (default 1200x800)\n",
      Plot},
-    {"report", "FILE [--norms NORMS.csv] -o OUT [--clinical]",
+    {"report", "FILE [--norms NORMS.csv] -o OUT [--clinical] [--size WxH | --dpi N]",
      "the gait report: kinematics, kinetics where present, and the stride table",
      "  --norms F     the normal data (from norms): its band behind every panel, and a last page, the Movement\n"
      "                Analysis Profile (each Gait Variable Score and the GPS per side, the controls' own as lines)\n"
      "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n"
-     "  --clinical    the stride table by capture software's definitions, the trial's stored values beside\n",
+     "  --clinical    the stride table by capture software's definitions, the trial's stored values beside\n"
+     "  --size WxH    a .png's page in pixels, the A4 page fitted in and centred (default 1123x794, A4 at 96 dpi)\n"
+     "  --dpi N       a .png's A4 page at N dots per inch, 24 to 600 (300: 3508x2480 pixels)\n",
      Report},
 };
 

@@ -2,6 +2,7 @@
 // report, written to PNG, SVG or PDF.
 #include "cli/PlotModule.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/reports/DataReports.h"
+#include "app/reports/PictureNames.h"
 #include "app/reports/PlotRefusal.h"
 #include "cli/NormsCommands.h"
 #include "plot/NormalDataPlot.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr plot::PixelSize kDefaultPlotSize{1200, 800};
 constexpr int kLargestSide = 10000;
+constexpr int kLowestDpi = 24, kHighestDpi = 600;
 
 // WxH with both sides from 16 to kLargestSide pixels.
 std::optional<plot::PixelSize> ParseSize(const std::string& text) {
@@ -32,10 +35,25 @@ std::optional<plot::PixelSize> ParseSize(const std::string& text) {
     return plot::PixelSize{width, height};
 }
 
+// A number from low to high, and nothing else.
+std::optional<int> ParseWhole(const std::string& text, int low, int high) {
+    int value = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c", &value, &rest) != 1 || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// The report's A4 landscape page, 297 by 210 mm, at so many dots per inch.
+plot::PixelSize PageAtDpi(int dpi) {
+    const auto side = [dpi](double mm) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); };
+    return {side(297), side(210)};
+}
+
 struct PictureArgs {
     std::vector<std::string> Positional;
     std::string Output;
     plot::PixelSize Size = kDefaultPlotSize;
+    bool SizeGiven = false;  // the report's pages are then drawn into Size (or at Dpi)
     bool Normalized = false;
     std::string Norms;  // --norms NORMS.csv: the band and, in the report, the profile page
     bool Clinical = false;
@@ -55,17 +73,28 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
             parsed.Normalized = true;
         } else if (!plotOptions && a == "--clinical") {
             parsed.Clinical = true;
-        } else if (plotOptions && a == "--size" && hasValue) {
+        } else if (a == "--size" && hasValue && !parsed.SizeGiven) {
             const std::optional<plot::PixelSize> size = ParseSize(args[++i]);
             if (!size) {
                 UsageError(io, "--size takes WIDTHxHEIGHT in pixels, 16 to " + std::to_string(kLargestSide) + " each.");
                 return std::nullopt;
             }
             parsed.Size = *size;
+            parsed.SizeGiven = true;
+        } else if (!plotOptions && a == "--dpi" && hasValue && !parsed.SizeGiven) {
+            const std::optional<int> dpi = ParseWhole(args[++i], kLowestDpi, kHighestDpi);
+            if (!dpi) {
+                UsageError(io, "--dpi takes a whole number from " + std::to_string(kLowestDpi) + " to " +
+                                   std::to_string(kHighestDpi) + ".");
+                return std::nullopt;
+            }
+            parsed.Size = PageAtDpi(*dpi);
+            parsed.SizeGiven = true;
         } else if (!a.empty() && a[0] == '-') {
-            UsageError(io,
-                       (a == "-o" || a == "--norms" || (plotOptions && a == "--size") ? a + " needs a value"
-                                                                                      : "unknown option '" + a + "'"));
+            const bool sized = a == "--size" || (!plotOptions && a == "--dpi");
+            UsageError(io, sized && parsed.SizeGiven              ? "give one of --size and --dpi, once"
+                           : a == "-o" || a == "--norms" || sized ? a + " needs a value"
+                                                                  : "unknown option '" + a + "'");
             return std::nullopt;
         } else {
             parsed.Positional.push_back(a);
@@ -110,8 +139,11 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
         if (!norms) return kExitLookupFailed;
         plot::AddNormalData(content, trial, *norms, std::filesystem::path(parsed.Norms).filename().string());
     }
+    plot::PictureLayout layout = plot::LayoutFor(content, parsed.Size);
+    if (parsed.SizeGiven) layout.Pixels = parsed.Size;
+    layout.Title = app::PlotTitle(request, file);
     std::string reason;
-    if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) {
+    if (plot::WritePlot(parsed.Output, content, layout, std::nullopt, &reason)) {
         if (const std::string missing = app::FramesMissingText(trial); !missing.empty()) {
             ReportFileError(file, missing, io);
             return kExitFramesMissing;
@@ -140,6 +172,8 @@ int ReportPicture(Args args, Io& io) {
     if (plot::FormatOfPath(parsed->Output) == plot::PictureFormat::Svg) {
         return UsageError(io, parsed->Output + ": the report is written as .pdf or .png.");
     }
+    if (parsed->SizeGiven && plot::FormatOfPath(parsed->Output) != plot::PictureFormat::Png)
+        return UsageError(io, "--size and --dpi are for a .png report; the PDF's pages are A4");
     return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, "", parsed->Clinical}, *parsed, io);
 }
 

@@ -248,7 +248,7 @@ std::optional<PlotToShow> WindowLogic::OpenPlot(const plot::PlotRequest& request
         return std::nullopt;
     }
     const std::string& path = trial_.Trial().OpenC3dFileSpec;
-    return PlotToShow{request, path, PlotTitle(request, path)};
+    return PlotToShow{request, path, PlotTitle(request, path), PictureFileName(request, path)};
 }
 
 NodeCommand WindowLogic::SelectNode() {

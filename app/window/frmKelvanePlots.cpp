@@ -30,8 +30,9 @@ void frmKelvane::OpenPlot(const plot::PlotRequest& request) {
     const std::optional<PlotToShow> shown = logic_.OpenPlot(request);
     if (!shown) return;
     if (plotWindow_) plotWindow_->close();
-    plotWindow_ = new plot::PlotWindow(plot::BuildPlot(logic_.Trial(), shown->Request, shown->Path),
-                                       QString::fromStdString(shown->Title), this);
+    plotWindow_ =
+        new plot::PlotWindow(plot::BuildPlot(logic_.Trial(), shown->Request, shown->Path),
+                             QString::fromStdString(shown->Title), QString::fromStdString(shown->SaveName), this);
     plotWindow_->show();
 }
 

@@ -29,7 +29,7 @@ std::string ReadOutOf(HWND window) {
 TEST(Win32PlotWindow, WheelZoomsRoundTheCursorDragPansAndTheReadOutFollows) {
     testsupport::OpenedTrial t(testsupport::KnownCurveTrial());
     const plot::TimeSeriesModel series = plot::BuildTimeSeries(t.trial, "LKneeAngles");
-    app::win32::PlotWindow plot(series, "LKneeAngles - walk.c3d", nullptr);
+    app::win32::PlotWindow plot(series, "LKneeAngles - walk.c3d", "walk-LKneeAngles.png", nullptr);
     const HWND window = plot.Handle();
     ASSERT_TRUE(window);
     ASSERT_FALSE(plot.Frames().empty()) << "painted when shown";

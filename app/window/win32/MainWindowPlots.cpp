@@ -25,7 +25,7 @@ void MainWindow::OpenPlot(const plot::PlotRequest& request) {
     if (!shown) return;
     plotWindow_.reset();
     plotWindow_ = std::make_unique<PlotWindow>(plot::BuildPlot(logic_.Trial(), shown->Request, shown->Path),
-                                               shown->Title, window_);
+                                               shown->Title, shown->SaveName, window_);
 }
 
 PlotWindow* MainWindow::PlotWindowShown() const {
