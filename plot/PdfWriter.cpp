@@ -152,9 +152,9 @@ class PdfFile {
     std::vector<std::string> bodies_;
 };
 
-// A text string of the document information: ASCII as it is, other
-// characters as UTF-16 with its byte order mark (each of the drawing's
-// encoding, as its texts are drawn).
+// A text string of the document information: ASCII as it stands, else
+// UTF-16 after its byte order mark. A character the drawing's encoding lacks
+// is '?' here as in the picture.
 std::string TextString(std::string_view utf8) {
     const std::string chars = ToWinAnsi(utf8);
     if (std::all_of(chars.begin(), chars.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
