@@ -5,9 +5,9 @@
 namespace cli {
 
 const std::string_view kEventOptionsHelp =
-    "  --events spec|any|found\n"
-    "                the rule that gives the trial its gait events: spec, the EVENT group's Left/Right and\n"
-    "                Foot Strike/Foot Off (the default); any, the conventions of every common writer\n"
+    "  --events standard|any|found\n"
+    "                the rule that gives the trial its gait events: standard, the EVENT group's Left/Right\n"
+    "                and Foot Strike/Foot Off (the default); any, the conventions of every common writer\n"
     "                (short names such as LHS or RTO, side words and synonyms, minutes, header events);\n"
     "                found, proposals from the force plates (20 N) and the markers (Zeni's coordinate\n"
     "                method); the events report and table then say which rule gave each event\n"

@@ -169,9 +169,9 @@ ReportModel BuildReport(gait::clsGcdCalcs& calcs, const std::string& path, bool 
     report.Subject = clinic::SubjectName(trial);
     report.Date = clinic::TrialDate(trial).value_or(FileDayText(path));
 
-    for (const clinic::ReportPageSpec& spec : clinic::ReportPages()) {
-        ReportPage page{std::string(spec.Title), {}};
-        for (const clinic::ReportRowSpec& row : spec.Rows) {
+    for (const clinic::ReportPageSpec& pageRows : clinic::ReportPages()) {
+        ReportPage page{std::string(pageRows.Title), {}};
+        for (const clinic::ReportRowSpec& row : pageRows.Rows) {
             NormalizedModel model = BuildNormalized(calcs, "L" + std::string(row.Label));
             if (model.Sides.empty()) model = BuildNormalized(calcs, "R" + std::string(row.Label));
             if (model.Sides.empty()) continue;

@@ -22,7 +22,7 @@ struct EventMenuEntry {
 // entries only on the EVENT group's own node.
 std::vector<EventMenuEntry> EventMenuFor(const std::vector<std::string>& nodePath, c3d::EventMethod chosen);
 
-// spec, any or found; nothing for an empty or unknown setting.
+// standard, any or found; nothing for an empty or unknown setting.
 std::optional<c3d::EventMethod> EventSetting(const char* setting);
 
 }  // namespace app

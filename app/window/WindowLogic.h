@@ -51,7 +51,7 @@ struct PlotToShow {
 
 class WindowLogic {
   public:
-    // KELVANE_EVENTS (spec, any or found) chooses the rule that gives every
+    // KELVANE_EVENTS (standard, any or found) chooses the rule that gives every
     // trial it opens its events.
     explicit WindowLogic(WindowView& view);
 

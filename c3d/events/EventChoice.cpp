@@ -15,7 +15,7 @@
 
 namespace c3d {
 
-const std::string_view kEventMethodWords = "spec|any|found";
+const std::string_view kEventMethodWords = "standard|any|found";
 
 namespace {
 
@@ -128,7 +128,7 @@ void ApplyFound(modKelvane& trial, const EventChoice& choice) {
 }  // namespace
 
 std::optional<EventMethod> EventMethodNamed(std::string_view word) {
-    if (word == "spec") return EventMethod::EventGroup;
+    if (word == "standard") return EventMethod::EventGroup;
     if (word == "any") return EventMethod::AnyWriter;
     if (word == "found") return EventMethod::Found;
     return std::nullopt;

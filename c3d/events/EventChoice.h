@@ -14,9 +14,9 @@ class modKelvane;
 
 enum class EventMethod { EventGroup, AnyWriter, Found };
 
-// The words a user chooses by: "spec", "any", "found".
+// The words a user chooses by: "standard", "any", "found".
 std::optional<EventMethod> EventMethodNamed(std::string_view word);
-// "spec|any|found", for usage texts.
+// "standard|any|found", for usage texts.
 extern const std::string_view kEventMethodWords;
 
 struct EventChoice {

@@ -63,7 +63,7 @@ def _parse(table: bytes) -> pd.DataFrame:
 
 def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int], events: str, clinical: bool):
     args = [table]
-    if events != "spec":
+    if events != "standard":
         args += ["--events", events]
     if clinical:
         args.append("--clinical")
@@ -75,12 +75,12 @@ def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int
     if status == _USAGE:
         raise ValueError(f"no table {table!r} that takes {'a label' if label is not None else 'no label'}, or no "
                          f"rule {events!r}: points, analog and normalized take a label, measures and events none; "
-                         "events is spec, any or found")
+                         "events is standard, any or found")
     return status, _parse(csv), refused.splitlines()
 
 
 def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str] = None,
-               jobs: Optional[int] = None, events: str = "spec", clinical: bool = False) -> pd.DataFrame:
+               jobs: Optional[int] = None, events: str = "standard", clinical: bool = False) -> pd.DataFrame:
     """One of the command line's CSV tables over many files, as one DataFrame.
 
     ``table`` is ``"points"``, ``"analog"`` or ``"normalized"`` (each with a
@@ -90,7 +90,7 @@ def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str
     under them. ``jobs`` files are read at once (default: one per processor
     core); the table is the same for any number. ``events`` is the rule that
     gives each trial its gait events, as ``--events`` of the command line:
-    ``"spec"`` (the EVENT group as the reports read it), ``"any"`` (the
+    ``"standard"`` (the EVENT group as the reports read it), ``"any"`` (the
     conventions of common writers) or ``"found"`` (from force plates and markers).
     ``clinical`` gives the tables of ``--clinical``: clinical measures and
     units, a label column, samples that are not valid left empty (NaN).

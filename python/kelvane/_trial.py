@@ -19,7 +19,7 @@ class Trial:
     samples, times and measures are float32, bit for bit.
     """
 
-    def __init__(self, path: str | os.PathLike, events: str = "spec"):
+    def __init__(self, path: str | os.PathLike, events: str = "standard"):
         self._path = os.path.abspath(os.fspath(path))
         self._events = events
         self._core = _kelvane.Trial()
@@ -164,11 +164,11 @@ class Trial:
         return read_trial_table("normalized", self._file(), label, self._events)
 
 
-def open(path: str | os.PathLike, events: str = "spec") -> Trial:  # noqa: A001 - the name users expect
+def open(path: str | os.PathLike, events: str = "standard") -> Trial:  # noqa: A001 - the name users expect
     """Opens a C3D file for reading; raises :class:`kelvane.OpenError` when it cannot.
 
     ``events`` names the rule that gives the trial its gait events, as
-    ``--events`` of the command line: ``"spec"`` reads the EVENT group as every
+    ``--events`` of the command line: ``"standard"`` reads the EVENT group as every
     report does by default, ``"any"`` understands the conventions of other
     writers and the header's events, ``"found"`` finds events from the force
     plates or the markers. Strides, measures and curves follow the rule.

@@ -45,7 +45,7 @@ def _client(client, scheduler: Optional[str], n_workers: Optional[int]) -> Itera
 
 def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str] = None, *, client=None,
                scheduler: Optional[str] = None, n_workers: Optional[int] = None, batch_size: int = 16,
-               jobs: int = 1, events: str = "spec", clinical: bool = False) -> pd.DataFrame:
+               jobs: int = 1, events: str = "standard", clinical: bool = False) -> pd.DataFrame:
     """:func:`kelvane.read_table` with the files spread over a Dask cluster, as one pandas DataFrame.
 
     The cluster is ``client`` (a ``distributed.Client``) when given, else the
@@ -67,7 +67,7 @@ def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str
 
 
 def read_table_lazy(table: str, paths_or_folders: PathsOrFolders, label: Optional[str] = None, *,
-                    batch_size: int = 16, jobs: int = 1, events: str = "spec", clinical: bool = False):
+                    batch_size: int = 16, jobs: int = 1, events: str = "standard", clinical: bool = False):
     """The same table as a dask DataFrame of one partition per batch, for archives larger than memory.
 
     Nothing is read until it is computed, on the current Dask client.

@@ -300,8 +300,8 @@ void BindTrial(py::module_& module) {
                 });
                 if (code != c3d::kOpenOk) RaiseOpenError(code);
             },
-            py::arg("path"), py::arg("events") = "spec",
-            "Opens the file and gives it the events of the rule (spec, any or found); raises OpenError with the "
+            py::arg("path"), py::arg("events") = "standard",
+            "Opens the file and gives it the events of the rule (standard, any or found); raises OpenError with the "
             "open code when it cannot.")
         .def(
             "close",

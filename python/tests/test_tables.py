@@ -143,7 +143,7 @@ CHECKS = {"points": check_points, "analog": check_analog, "events": check_events
 
 
 # The tables of the data under the EVENT group's rule; those that follow the strides under each rule.
-TABLES_AND_RULES = [(table, "spec") for table in TABLES] + [
+TABLES_AND_RULES = [(table, "standard") for table in TABLES] + [
     (table, rule) for rule in ("any", "found") for table in ("events", "measures", "normalized")]
 
 
@@ -159,15 +159,15 @@ def test_public_file_gives_the_command_lines_table(path, table, events):
         assert f"{path}: {refused.value}" == err.strip()
         return
     with kelvane.open(path, events=events) as trial:
-        CHECKS[table](trial, path, [] if events == "spec" else ["--events", events])
+        CHECKS[table](trial, path, [] if events == "standard" else ["--events", events])
 
 
-@pytest.mark.parametrize("table, label, events", [("measures", None, "spec"), ("events", None, "spec"),
-                                                   ("normalized", "LKneeAngles", "spec"), ("events", None, "any")])
+@pytest.mark.parametrize("table, label, events", [("measures", None, "standard"), ("events", None, "standard"),
+                                                   ("normalized", "LKneeAngles", "standard"), ("events", None, "any")])
 def test_read_table_over_a_folder_is_the_command_lines_table_on_one_job_or_four(table, label, events):
     if not SHARED_FILES:
         pytest.skip("no public C3D files (KELVANE_SHARED_DATA)")
-    options = (["--label", label] if label else []) + (["--events", events] if events != "spec" else [])
+    options = (["--label", label] if label else []) + (["--events", events] if events != "standard" else [])
     status, out, err = cli("csv", table, SHARED, *options)
     expected = list(csv.reader(io.StringIO(out.decode())))
     one = kelvane.read_table(table, SHARED, label=label, jobs=1, events=events)

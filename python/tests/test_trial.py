@@ -141,7 +141,7 @@ def test_a_file_shortened_while_open_raises_open_error_9(fixtures, tmp_path):
 def test_an_unknown_event_rule_is_refused(fixtures):
     for read in [lambda: kelvane.open(fixtures / "walk.c3d", events="guess"),
                  lambda: kelvane.read_table("events", fixtures, events="guess")]:
-        with pytest.raises(ValueError, match="spec"):
+        with pytest.raises(ValueError, match="standard"):
             read()
 
 

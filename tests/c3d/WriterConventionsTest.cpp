@@ -169,9 +169,9 @@ TEST(WriterConventions, EachConventionGivesTheWalksTwoStrides) {
         C3dWriter w = testsupport::LongWalk({});
         w.frameCount = 400;
         c.store(w);
-        Opened spec(w, c3d::EventMethod::EventGroup);
-        ASSERT_EQ(spec.code, c3d::kOpenOk) << c.name;
-        EXPECT_EQ(spec.Events().ValidStrideCount, c.storedStrides) << c.name;
+        Opened standard(w, c3d::EventMethod::EventGroup);
+        ASSERT_EQ(standard.code, c3d::kOpenOk) << c.name;
+        EXPECT_EQ(standard.Events().ValidStrideCount, c.storedStrides) << c.name;
         Opened any(w);
         EXPECT_EQ(StrideStarts(any.Events()), (std::vector<float>{1.00f + c.shift, 1.50f + c.shift})) << c.name;
         EXPECT_EQ(any.trial.Trial().FrameEvents.Count(), 7) << c.name;

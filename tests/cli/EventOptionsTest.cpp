@@ -21,7 +21,7 @@ TEST(CliEvents, NamingTheDefaultRuleChangesNoByte) {
             {"events", path}, {"measures", path}, {"csv", "events", path}, {"csv", "measures", path}};
         for (std::vector<std::string> command : commands) {
             const auto plain = RunCli(command);
-            command.insert(command.begin() + 1, {"--events", "spec"});
+            command.insert(command.begin() + 1, {"--events", "standard"});
             const auto named = RunCli(command);
             EXPECT_EQ(named.status, plain.status) << path << " " << command[0];
             EXPECT_EQ(named.out, plain.out) << path << " " << command[0];

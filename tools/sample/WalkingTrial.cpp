@@ -116,12 +116,12 @@ void MarkFaults(C3dWriter& w, const TrialOptions& o, const GaitTimeline& gait, c
                            [k](const std::pair<int, int>& s) { return k >= s.first && k <= s.second; });
     };
     for (std::size_t p = 0; p < points.size(); ++p) {
-        const PointSpec& spec = points[p];
-        const bool kinetic = spec.group == "MOMENTS" || spec.group == "POWERS";
+        const PointSpec& point = points[p];
+        const bool kinetic = point.group == "MOMENTS" || point.group == "POWERS";
         for (int k = 0; k < o.frames; ++k) {
             const double t = k / rate;
-            const bool gap = o.kneeGap && spec.label == "LKneeAngles" && t >= kGapStart && t <= kGapEnd;
-            const bool noPlate = o.onePlate && kinetic && (spec.label[0] == 'R' || !inLeftStance(k));
+            const bool gap = o.kneeGap && point.label == "LKneeAngles" && t >= kGapStart && t <= kGapEnd;
+            const bool noPlate = o.onePlate && kinetic && (point.label[0] == 'R' || !inLeftStance(k));
             if (gap || noPlate) MarkNotMeasured(w.points, points.size(), k, p);
         }
     }
