@@ -30,7 +30,7 @@ std::string PlotTitle(const plot::PlotRequest& request, const std::string& path)
 }
 
 std::string PictureFileName(const plot::PlotRequest& request, const std::string& path) {
-    const std::filesystem::path trial = platform::Utf8Path(path);
+    std::filesystem::path trial = platform::Utf8Path(path);
     const std::string label = FileNamePart(text::Latin1Utf8(text::Trim(request.Label)));
     std::string name = platform::Utf8Text(trial.stem());
     switch (request.Kind) {
@@ -38,7 +38,8 @@ std::string PictureFileName(const plot::PlotRequest& request, const std::string&
         case plot::PlotKind::Normalized: name += "-" + label + "-per-stride.png"; break;
         case plot::PlotKind::Report: name += request.Clinical ? "-report-clinical.pdf" : "-report.pdf"; break;
     }
-    return platform::Utf8Text(trial.parent_path() / platform::Utf8Path(name));
+    // In place of the trial's name, so that the folder keeps its own separators.
+    return platform::Utf8Text(trial.replace_filename(platform::Utf8Path(name)));
 }
 
 }  // namespace app

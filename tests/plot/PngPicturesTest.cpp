@@ -96,12 +96,18 @@ TEST(Png, EventLinesStandAtTheEventTimes) {
                 EXPECT_TRUE(share > 0.3 && share < 0.8) << share;  // dashed
             }
         }
-        // A foot strike's line is one pixel column: the columns beside it show none of its colour.
+        // A foot strike's line is one pixel column (where the back end rounds it to): the
+        // columns beside that one show none of its colour.
         for (const plot::EventMark& e : model.Events) {
             if (e.Type != c3d::EventTypeCode::FootStrike) continue;
             SCOPED_TRACE(e.Time);
             const bool left = e.Side == c3d::SideCode::Left;
-            const int column = static_cast<int>(std::floor(frame.XToDevice(e.Time)));
+            const int near = static_cast<int>(std::floor(frame.XToDevice(e.Time)));
+            int column = near;
+            for (int c : {near - 1, near + 1})
+                if (ColouredShare(image, frame, c + 0.5, left, 0, 60) >
+                    ColouredShare(image, frame, column + 0.5, left, 0, 60))
+                    column = c;
             EXPECT_GT(ColouredShare(image, frame, column + 0.5, left, 0, 60), 0.9);
             for (int beside : {column - 1, column + 1})
                 EXPECT_LT(ColouredShare(image, frame, beside + 0.5, left, 0, 3), 0.05) << beside;
