@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/reports/GaitReports.h"
+#include "app/reports/NormalDataFile.h"
 #include "cli/FileBatch.h"
 #include "clinic/StrideCurves.h"
 #include "platform/AtomicFile.h"
@@ -237,15 +238,9 @@ const std::string_view kCsvGpsHelp =
 int CsvGps(Args args, Io& io) { return RunScores(args, io, "file,side,variable,score\n", WriteScoreRows); }
 
 std::optional<clinic::NormalData> ReadNormsFile(const std::string& path, Io& io) {
-    platform::FileView view;
-    if (!view.Open(path)) {
-        ReportFileError(path, "cannot be read", io);
-        return std::nullopt;
-    }
-    std::string error;
-    std::optional<clinic::NormalData> norms =
-        clinic::NormalData::FromCsv(view.ReadText(1, static_cast<std::size_t>(view.Size())), error);
-    if (!norms) ReportFileError(path, error, io);
+    std::string reason;
+    std::optional<clinic::NormalData> norms = app::ReadNormalDataFile(path, reason);
+    if (!norms) ReportFileError(path, reason, io);
     return norms;
 }
 

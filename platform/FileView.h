@@ -19,7 +19,8 @@ namespace platform {
 // Each program calls this once at its start, before it opens a view or starts
 // a thread: from then on a page that vanishes under a view reads as zero
 // instead of ending the process (on POSIX, a SIGBUS handler that passes every
-// other fault on to the handler installed before it). A host that loads the
+// other fault on to the handler installed before it; on Windows, a vectored
+// exception handler that takes only the faults of the view's copy routine). A host that loads the
 // core as a module chooses when, or whether, to call it.
 void InstallMappingGuard();
 
@@ -46,15 +47,17 @@ class FileView {
     bool Changed() const;
 
     uint8_t ByteAt(int64_t position) const {
+        uint8_t byte = 0;
         const int64_t offset = position - 1;
-        return offset >= 0 && offset < size_ ? bytes_[offset] : 0;
+        if (offset >= 0 && offset < size_) CopyOut(offset, &byte, 1);
+        return byte;
     }
 
     // Copies n bytes starting at the position; bytes outside the file are zero.
     void Read(int64_t position, void* destination, std::size_t n) const {
         const int64_t offset = position - 1;
         if (offset >= 0 && offset + static_cast<int64_t>(n) <= size_) {
-            std::memcpy(destination, bytes_ + offset, n);
+            CopyOut(offset, destination, n);
             return;
         }
         ReadPartly(offset, static_cast<uint8_t*>(destination), n);
@@ -68,6 +71,18 @@ class FileView {
     // What the system holds for the view; each system defines its own.
     struct Source;
 
+    // Copies n bytes from the offset, all of them inside the file. On POSIX a
+    // vanished page faults at whichever load touches it and the guard lays
+    // zeros beneath it, so a plain copy serves. On Windows the fault can be
+    // caught only inside one copy routine of known instructions, so every
+    // byte of the file leaves the mapping through it.
+#if defined(_WIN32)
+    void CopyOut(int64_t offset, void* destination, std::size_t n) const;
+#else
+    void CopyOut(int64_t offset, void* destination, std::size_t n) const {
+        std::memcpy(destination, bytes_ + offset, n);
+    }
+#endif
     // A read that lies partly or wholly outside the file.
     void ReadPartly(int64_t offset, uint8_t* destination, std::size_t n) const;
 

@@ -9,7 +9,7 @@ void FileView::ReadPartly(int64_t offset, uint8_t* destination, std::size_t n) c
     std::memset(destination, 0, n);
     const int64_t first = std::max<int64_t>(offset, 0);
     const int64_t end = std::min<int64_t>(offset + static_cast<int64_t>(n), size_);
-    if (first < end) std::memcpy(destination + (first - offset), bytes_ + first, static_cast<std::size_t>(end - first));
+    if (first < end) CopyOut(first, destination + (first - offset), static_cast<std::size_t>(end - first));
 }
 
 std::string FileView::ReadText(int64_t position, std::size_t n) const {

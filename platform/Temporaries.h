@@ -1,7 +1,8 @@
 #pragma once
 // The named temporary files of the whole-file writes, which an interrupted run
-// must not leave behind: while a name is registered, SIGINT or SIGTERM remove
-// it before the process ends; a later run removes those whose process is gone.
+// must not leave behind: while a name is registered, SIGINT or SIGTERM (on
+// Windows the console's Ctrl+C, Ctrl+Break or closing) remove it before the
+// process ends; on POSIX a later run removes those whose process is gone.
 #include <functional>
 #include <string>
 
@@ -9,7 +10,9 @@ namespace platform {
 
 // Installs the handlers of SIGINT and SIGTERM: they remove every registered
 // temporary file of this process, then end it as the signal does (a shell
-// shows status 130 and 143). Once per process, before any writer starts.
+// shows status 130 and 143). On Windows the console control handler does the
+// same and ends the process with STATUS_CONTROL_C_EXIT, as Ctrl+C does. Once
+// per process, before any writer starts.
 void RemoveTemporariesOnInterrupt();
 
 // While it lives, the file at path (which may not exist yet) is removed if
@@ -20,7 +23,7 @@ class TemporaryName {
     explicit TemporaryName(const std::string& path);
     ~TemporaryName();
     // Runs the call that makes the file exist (an open that creates it, a
-    // link), returning its result with errno kept: an interrupt either waits
+    // link), returning its result with errno (on Windows the last error) kept: an interrupt either waits
     // for the call and removes the file, or comes first and the call is never
     // made.
     int Make(const std::function<int()>& call);
@@ -31,7 +34,9 @@ class TemporaryName {
     int slot_ = -1;
 };
 
-// This machine's name as temporary names carry it ('/' made '_').
+// POSIX only (a Windows temporary name carries no machine, so a folder on a
+// share cannot tell whose process made it):
+// this machine's name as temporary names carry it ('/' made '_').
 const std::string& TemporaryHost();
 
 // Removes the temporary files in the folder left by runs on this machine

@@ -28,6 +28,11 @@ Range Viewport::Shown() const { return view_.value_or(whole_.value_or(Range{}));
 
 void Viewport::SetPage(int page) { page_ = std::clamp(page, 0, pageCount_ - 1); }
 
+void Viewport::SetPageCount(int pageCount) {
+    pageCount_ = std::max(1, pageCount);
+    SetPage(page_);
+}
+
 void Viewport::SetView(Range view) {
     if (!whole_) return;
     const double span = std::clamp(view.Span(), whole_->Span() * kNarrowestShare, whole_->Span());

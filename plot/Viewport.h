@@ -23,6 +23,9 @@ class Viewport {
     int Page() const { return page_; }
     int PageCount() const { return pageCount_; }
     void SetPage(int page);
+    // The picture drawn anew with that many pages (normal data give the
+    // report its profile page): the view stays, and the page while it is there.
+    void SetPageCount(int pageCount);
 
     // Zooms by factor (below 1 nearer) round the place at share of the plot area.
     void ZoomAt(double share, double factor);

@@ -8,6 +8,7 @@
 #include "app/reports/EventReport.h"
 #include "app/reports/GaitReports.h"
 #include "app/reports/HeaderReports.h"
+#include "app/reports/NormalDataFile.h"
 #include "app/reports/ParameterReports.h"
 #include "app/reports/PlotRefusal.h"
 #include "app/reports/ReportCatalogue.h"
@@ -16,6 +17,8 @@
 #include "platform/DesktopFolder.h"
 #include "platform/Files.h"
 #include "platform/ProgramIo.h"
+#include "platform/Utf8Path.h"
+#include "plot/NormalDataPlot.h"
 
 namespace app {
 
@@ -92,6 +95,7 @@ void PaneWriter::Flush() {
 void WindowLogic::Form_Load(const std::vector<std::string>& arguments) {
     msOutputFileSpec = platform::GetDesktopFolder() + kOutputFileName;
     view_.ClearTree();
+    if (const char* norms = std::getenv("KELVANE_NORMS"); norms && *norms) LoadNormalData(norms);
     if (const std::string line = platform::RawCommandLine(arguments); !line.empty()) {
         // The dialog's contract: a path from the command line stands where a
         // chosen one would.
@@ -105,6 +109,7 @@ WindowLogic::WindowLogic(WindowView& view) : view_(view), pane_(view) {
 }
 
 void WindowLogic::LoadC3dFile(const std::string& path) {
+    ++opening_;
     trial_.CloseC3dFile();
     pane_.Clear();
     view_.ClearTree();
@@ -159,6 +164,7 @@ void WindowLogic::ReportFrame(const std::function<void(text::ReportSink&)>& repo
 void WindowLogic::DropChangedTrial() {
     const std::string message = CloseTrialIfChanged(trial_);
     if (message.empty()) return;
+    ++opening_;
     view_.ClearTree();
     view_.SetCaption(kDesignCaption);
     view_.ShowMessage(message);
@@ -237,6 +243,7 @@ std::vector<EventMenuEntry> WindowLogic::tre_EventMenu(const std::vector<std::st
 void WindowLogic::ChooseEvents(c3d::EventMethod method) {
     events_.Method = method;
     if (!CheckFileOpen()) return;
+    ++opening_;
     c3d::ApplyEventChoice(trial_, events_);
     cmdShowStrikeOffEvents_Click();
 }
@@ -248,7 +255,40 @@ std::optional<PlotToShow> WindowLogic::OpenPlot(const plot::PlotRequest& request
         return std::nullopt;
     }
     const std::string& path = trial_.Trial().OpenC3dFileSpec;
-    return PlotToShow{request, path, PlotTitle(request, path), PictureFileName(request, path)};
+    return PlotToShow{request,
+                      path,
+                      PlotTitle(request, path),
+                      PictureFileName(request, path),
+                      request.Kind != plot::PlotKind::OverTime,
+                      opening_};
+}
+
+plot::PlotContent WindowLogic::BuildPlot(const PlotToShow& shown) const {
+    plot::PlotContent content = plot::BuildPlot(trial_, shown.Request, shown.Path);
+    if (norms_ && shown.TakesNormalData)
+        plot::AddNormalData(content, trial_, *norms_, platform::Utf8Text(platform::Utf8Path(normsPath_).filename()));
+    return content;
+}
+
+std::optional<plot::PlotContent> WindowLogic::ChooseNormalData(const PlotToShow& shown, void* owner) {
+    const dialogs::OpenFileRequest request{
+        owner, std::string("Normal data (*.csv)\0*.csv\0", 26), "",
+        dialogs::kOfnFileMustExist | dialogs::kOfnPathMustExist | dialogs::kOfnHideReadOnly, "Normal data"};
+    const std::optional<std::string> chosen = view_.AskForFile(request);
+    if (!chosen || !LoadNormalData(*chosen) || shown.Opening != opening_ || !trial_.IsOpen()) return std::nullopt;
+    return BuildPlot(shown);
+}
+
+bool WindowLogic::LoadNormalData(const std::string& path) {
+    std::string reason;
+    std::optional<clinic::NormalData> norms = ReadNormalDataFile(path, reason);
+    if (!norms) {
+        view_.ShowMessage("The normal data could not be read from " + path + ": " + reason + ".");
+        return false;
+    }
+    norms_ = std::move(norms);
+    normsPath_ = path;
+    return true;
 }
 
 NodeCommand WindowLogic::SelectNode() {

@@ -15,6 +15,8 @@
 #include "app/window/WindowDecisions.h"
 #include "app/window/WindowView.h"
 #include "c3d/modKelvane.h"
+#include "clinic/NormalData.h"
+#include "plot/PlotContent.h"
 #include "text/ReportSink.h"
 
 namespace app {
@@ -47,6 +49,10 @@ struct PlotToShow {
     std::string Path;      // the trial's file
     std::string Title;     // UTF-8
     std::string SaveName;  // the picture's file name that saving proposes, beside the trial; UTF-8
+    // The picture draws against normal data (per stride, the report): its
+    // window offers its "Normal data..." item.
+    bool TakesNormalData = false;
+    int Opening = 0;  // which of the trial's opens and rules of events it is drawn from
 };
 
 class WindowLogic {
@@ -55,8 +61,9 @@ class WindowLogic {
     // trial it opens its events.
     explicit WindowLogic(WindowView& view);
 
-    // Sets the output path, empties the tree and opens the file the command
-    // line names (its arguments, one path).
+    // Sets the output path, empties the tree, reads the normal data that
+    // KELVANE_NORMS names and opens the file the command line names (its
+    // arguments, one path).
     void Form_Load(const std::vector<std::string>& arguments);
     void Form_Unload() { trial_.CloseC3dFile(); }
 
@@ -97,6 +104,22 @@ class WindowLogic {
     // The picture to show; nothing when no file is open or the trial cannot
     // give it, and the user has been told why.
     std::optional<PlotToShow> OpenPlot(const plot::PlotRequest& request);
+    // What the window of the picture OpenPlot just gave draws: per stride
+    // and in the report against the normal data in use, when there are some.
+    plot::PlotContent BuildPlot(const PlotToShow& shown) const;
+
+    // The lab's normal data (a table of `kelvane-cli norms`), kept for the
+    // session: KELVANE_NORMS names them at start, the "Normal data..." item of
+    // a picture's window chooses others. A file that cannot be read or is not
+    // such a table is told, and the normal data in use stay.
+    bool LoadNormalData(const std::string& path);
+    // Asks for the file in a dialog over owner (the picture's window); once
+    // read, the picture drawn anew against them. Nothing on Cancel, for a
+    // file refused, or when the trial the picture shows has since given way
+    // to another open or rule of events (the later pictures take them).
+    std::optional<plot::PlotContent> ChooseNormalData(const PlotToShow& shown, void* owner);
+    // "" while none are in use.
+    const std::string& NormalDataPath() const { return normsPath_; }
 
     // The decimal separator of the reports' numbers: the user's locale's, as
     // the program's start reads it; a period unless told.
@@ -129,6 +152,9 @@ class WindowLogic {
     bool writeToFile_ = true;
     char decimalSeparator_ = '.';
     c3d::EventChoice events_;
+    int opening_ = 0;  // counts the opens and the changes of rule, so that a picture knows its trial
+    std::optional<clinic::NormalData> norms_;
+    std::string normsPath_;
 };
 
 }  // namespace app

@@ -90,7 +90,8 @@ void frmKelvane::SetCaption(const std::string& caption) {
 }
 
 std::optional<std::string> frmKelvane::AskForFile(const dialogs::OpenFileRequest& request) {
-    dialogs::ShowOpenFileDialog(this, request.filter, request.initialFolder, request.flags, request.title);
+    QWidget* owner = request.owner ? static_cast<QWidget*>(request.owner) : this;
+    dialogs::ShowOpenFileDialog(owner, request.filter, request.initialFolder, request.flags, request.title);
     if (!dialogs::gbOpenFileOK) return std::nullopt;
     return dialogs::gsOpenFileSpec;
 }

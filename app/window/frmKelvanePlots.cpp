@@ -1,4 +1,5 @@
-// The tree's menu of pictures and event rules, and the plot window it opens.
+// The tree's menu of pictures and event rules, and the plot window it opens
+// with its choice of normal data.
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -30,9 +31,17 @@ void frmKelvane::OpenPlot(const plot::PlotRequest& request) {
     const std::optional<PlotToShow> shown = logic_.OpenPlot(request);
     if (!shown) return;
     if (plotWindow_) plotWindow_->close();
-    plotWindow_ =
-        new plot::PlotWindow(plot::BuildPlot(logic_.Trial(), shown->Request, shown->Path),
-                             QString::fromStdString(shown->Title), QString::fromStdString(shown->SaveName), this);
+    plotWindow_ = new plot::PlotWindow(logic_.BuildPlot(*shown), QString::fromStdString(shown->Title),
+                                       QString::fromStdString(shown->SaveName), this);
+    if (shown->TakesNormalData) {
+        plotWindow_->OfferNormalData();
+        plot::PlotWindow* window = plotWindow_;
+        connect(window, &plot::PlotWindow::NormalDataAsked, this, [this, window, picture = *shown] {
+            if (std::optional<plot::PlotContent> redrawn =
+                    logic_.ChooseNormalData(picture, static_cast<QWidget*>(window)))
+                window->SetContent(std::move(*redrawn));
+        });
+    }
     plotWindow_->show();
 }
 

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/Temporaries.h"
 #include "platform/TemporaryNameParts.h"
 #include "platform/win32/Utf16.h"
 
@@ -12,12 +14,27 @@ namespace {
 
 using win32::Wide;
 
-// A fresh file beside the target.
-HANDLE CreateTemporary(const std::string& target, std::wstring& temporary) {
+// The file being written, before it has the target's name; registered, so
+// that an interrupt removes it.
+struct Temporary {
+    std::wstring name;
+    std::optional<TemporaryName> registered;
+};
+
+// A fresh file beside the target. Deleting is shared, so that an interrupt
+// can remove it while it is being written.
+HANDLE CreateTemporary(const std::string& target, Temporary& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = Wide(TemporaryPath(target, attempt));
-        HANDLE file =
-            ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const std::string path = TemporaryPath(target, attempt);
+        temporary.registered.reset();
+        temporary.registered.emplace(path);
+        temporary.name = Wide(path);
+        HANDLE file = INVALID_HANDLE_VALUE;
+        temporary.registered->Make([&] {
+            file = ::CreateFileW(temporary.name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+            return 0;
+        });
         if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
@@ -36,8 +53,8 @@ bool WriteAll(HANDLE file, std::span<const uint8_t> bytes) {
 
 // Without the replace flag the move fails when the target exists, even when
 // it appeared a moment ago.
-bool Publish(const std::wstring& temporary, const std::string& target, bool replace) {
-    return ::MoveFileExW(temporary.c_str(), Wide(target).c_str(), replace ? MOVEFILE_REPLACE_EXISTING : 0) != 0;
+bool Publish(const Temporary& temporary, const std::string& target, bool replace) {
+    return ::MoveFileExW(temporary.name.c_str(), Wide(target).c_str(), replace ? MOVEFILE_REPLACE_EXISTING : 0) != 0;
 }
 
 bool Fail(std::string* reason) {
@@ -64,7 +81,7 @@ bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> byt
         if (reason) *reason = kReadOnlyReason;
         return false;
     }
-    std::wstring temporary;
+    Temporary temporary;
     HANDLE file = CreateTemporary(target, temporary);
     if (file == INVALID_HANDLE_VALUE) return Fail(reason);
     const bool written = WriteAll(file, bytes);
@@ -72,19 +89,20 @@ bool WriteFileAtomically(const std::string& target, std::span<const uint8_t> byt
     const bool closed = ::CloseHandle(file) != 0;
     if (written && closed && Publish(temporary, target, replace)) return true;
     if (written) error = ::GetLastError();
-    ::DeleteFileW(temporary.c_str());
+    ::DeleteFileW(temporary.name.c_str());
     ::SetLastError(error);
     return Fail(reason);
 }
 
 bool CopyFileAtomically(const std::string& source, const std::string& target) {
     // The system's copy keeps the attributes and the last-write time.
-    std::wstring temporary;
+    Temporary temporary;
     HANDLE file = CreateTemporary(target, temporary);
     if (file == INVALID_HANDLE_VALUE) return false;
     ::CloseHandle(file);
-    if (::CopyFileW(Wide(source).c_str(), temporary.c_str(), FALSE) && Publish(temporary, target, true)) return true;
-    ::DeleteFileW(temporary.c_str());
+    if (::CopyFileW(Wide(source).c_str(), temporary.name.c_str(), FALSE) && Publish(temporary, target, true))
+        return true;
+    ::DeleteFileW(temporary.name.c_str());
     return false;
 }
 

@@ -1,25 +1,43 @@
 // The file view on Windows: the whole file mapped once. The system refuses to
-// shorten a file while a view of it is mapped, so every byte the open found
-// stays readable.
+// shorten a file while a view of it is mapped, but its pages can still become
+// unreadable: the storage of a file on a network share fails, or a program
+// outside the system's rules (a Linux program under Wine) cuts the file
+// short. Every byte leaves the mapping through the guarded copy, so such a
+// page makes the view a changed one, which reads zero from then on. A file
+// written or resized meanwhile is found by its size and last-write time when
+// the view is asked, through the handle kept since the open (which follows
+// the file, not its name, as a POSIX descriptor does).
 #include <windows.h>
 
+#include <cstring>
 #include <utility>
 
 #include "platform/FileView.h"
+#include "platform/win32/GuardedCopy.h"
 #include "platform/win32/Utf16.h"
 
 namespace platform {
 
 struct FileView::Source {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    BY_HANDLE_FILE_INFORMATION opened{};
     const void* view = nullptr;  // none for an empty file, which cannot be mapped
+    bool changed = false;
 
     ~Source() {
         if (view) ::UnmapViewOfFile(view);
+        if (file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
+    }
+
+    bool AsOpened() const {
+        BY_HANDLE_FILE_INFORMATION now{};
+        return ::GetFileInformationByHandle(file, &now) && now.nFileSizeHigh == opened.nFileSizeHigh &&
+               now.nFileSizeLow == opened.nFileSizeLow &&
+               ::CompareFileTime(&now.ftLastWriteTime, &opened.ftLastWriteTime) == 0;
     }
 };
 
-// Nothing can vanish under a view here (see above), so there is no fault to catch.
-void InstallMappingGuard() {}
+void InstallMappingGuard() { win32::InstallGuardedCopyHandler(); }
 
 FileView::FileView() = default;
 FileView::~FileView() = default;
@@ -36,31 +54,27 @@ FileView& FileView::operator=(FileView&& other) noexcept {
 
 bool FileView::Open(const std::string& path, std::string* reason) {
     Close();
-    // Shared for reading, writing and deleting: the view never locks the trial.
-    HANDLE file =
-        ::CreateFileW(win32::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     const auto fail = [reason](const std::string& why) {
         if (reason) *reason = why;
         return false;
     };
-    if (file == INVALID_HANDLE_VALUE) return fail(win32::ErrorText(::GetLastError()));
     auto source = std::make_unique<Source>();
-    LARGE_INTEGER size{};
-    std::string failure;
-    if (::GetFileType(file) != FILE_TYPE_DISK)
-        failure = "not a regular file";
-    else if (!::GetFileSizeEx(file, &size))
-        failure = win32::ErrorText(::GetLastError());
-    if (failure.empty() && size.QuadPart > 0) {
-        HANDLE mapping = ::CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    // Shared for reading, writing and deleting: the view never locks the trial.
+    source->file =
+        ::CreateFileW(win32::Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (source->file == INVALID_HANDLE_VALUE) return fail(win32::ErrorText(::GetLastError()));
+    if (::GetFileType(source->file) != FILE_TYPE_DISK) return fail("not a regular file");
+    if (!::GetFileInformationByHandle(source->file, &source->opened)) return fail(win32::ErrorText(::GetLastError()));
+    const int64_t size = (int64_t{source->opened.nFileSizeHigh} << 32) | source->opened.nFileSizeLow;
+    if (size > 0) {
+        HANDLE mapping = ::CreateFileMappingW(source->file, nullptr, PAGE_READONLY, 0, 0, nullptr);
         source->view = mapping ? ::MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0) : nullptr;
-        if (!source->view) failure = win32::ErrorText(::GetLastError());
+        const DWORD error = ::GetLastError();
         if (mapping) ::CloseHandle(mapping);  // the view keeps the mapping
+        if (!source->view) return fail(win32::ErrorText(error));
     }
-    ::CloseHandle(file);  // and the file
-    if (!failure.empty()) return fail(failure);
-    size_ = size.QuadPart;
+    size_ = size;
     bytes_ = static_cast<const uint8_t*>(source->view);
     source_ = std::move(source);
     return true;
@@ -72,7 +86,18 @@ void FileView::Close() {
     size_ = 0;
 }
 
-// A mapped file keeps its size; what is written into it meanwhile is not looked for.
-bool FileView::Changed() const { return false; }
+void FileView::CopyOut(int64_t offset, void* destination, std::size_t n) const {
+    Source& s = *source_;
+    if (!s.changed && win32::GuardedCopy(destination, bytes_ + offset, n)) return;
+    s.changed = true;  // nothing read from now on is the file's
+    std::memset(destination, 0, n);
+}
+
+bool FileView::Changed() const {
+    if (!source_) return false;
+    Source& s = *source_;
+    if (!s.changed && !s.AsOpened()) s.changed = true;
+    return s.changed;
+}
 
 }  // namespace platform

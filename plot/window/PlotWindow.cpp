@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +25,12 @@ PlotCanvas::PlotCanvas(PlotContent content, QWidget* parent)
         unit_ = curves->Unit;
         cycle_ = true;
     }
+}
+
+void PlotCanvas::SetContent(PlotContent content) {
+    content_ = std::move(content);
+    viewport_.SetPageCount(PageCount(content_));
+    update();
 }
 
 void PlotCanvas::SetPage(int page) {
@@ -106,13 +113,13 @@ PlotWindow::PlotWindow(PlotContent content, const QString& title, const QString&
     connect(save, &QPushButton::clicked, this, &PlotWindow::Save);
     auto* bar = new QHBoxLayout;
     bar->addWidget(readOut_, 1);
-    if (PageCount(canvas_->Content()) > 1) {
-        for (const auto& [caption, step] : {std::pair{tr("Previous page"), -1}, std::pair{tr("Next page"), 1}}) {
-            auto* button = new QPushButton(caption, this);
-            connect(button, &QPushButton::clicked, this, [this, step] { canvas_->SetPage(canvas_->Page() + step); });
-            bar->addWidget(button);
-        }
+    for (const auto& [caption, step] : {std::pair{tr("Previous page"), -1}, std::pair{tr("Next page"), 1}}) {
+        auto* button = new QPushButton(caption, this);
+        connect(button, &QPushButton::clicked, this, [this, step] { canvas_->SetPage(canvas_->Page() + step); });
+        bar->addWidget(button);
+        pageButtons_.push_back(button);
     }
+    ShowPageButtons();
     bar->addWidget(save);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(canvas_, 1);
@@ -120,6 +127,25 @@ PlotWindow::PlotWindow(PlotContent content, const QString& title, const QString&
     connect(canvas_, &PlotCanvas::ReadOut, readOut_, &QLabel::setText);
     const bool report = std::holds_alternative<ReportModel>(canvas_->Content());
     resize(report ? QSize(1123, 840) : QSize(1000, 700));
+}
+
+// Only a picture of more than one page has them.
+void PlotWindow::ShowPageButtons() {
+    for (QPushButton* button : pageButtons_) button->setVisible(PageCount(canvas_->Content()) > 1);
+}
+
+void PlotWindow::OfferNormalData() {
+    canvas_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(canvas_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        connect(menu.addAction(tr("Normal data...")), &QAction::triggered, this, &PlotWindow::NormalDataAsked);
+        menu.exec(canvas_->mapToGlobal(at));
+    });
+}
+
+void PlotWindow::SetContent(PlotContent content) {
+    canvas_->SetContent(std::move(content));
+    ShowPageButtons();
 }
 
 bool PlotWindow::SaveTo(const std::string& path, std::string* reason) {

@@ -1,7 +1,8 @@
 #pragma once
 // A window of its own for one picture: resizable, the mouse wheel zooms the
 // time or cycle axis round the cursor, a drag pans it, the cursor's time or
-// % cycle and value show below, and Save writes PNG, SVG or PDF as seen.
+// % cycle and value show below, and Save writes PNG, SVG or PDF as seen. A
+// picture drawn against normal data offers "Normal data..." on a right click.
 #include <QWidget>
 #include <string>
 
@@ -19,6 +20,8 @@ class PlotCanvas final : public QWidget {
   public:
     PlotCanvas(PlotContent content, QWidget* parent);
     const PlotContent& Content() const { return content_; }
+    // The same picture drawn anew (with normal data): its zoom stays.
+    void SetContent(PlotContent content);
     XView View() const { return viewport_.View(); }
     int Page() const { return viewport_.Page(); }
     void SetPage(int page);
@@ -60,12 +63,21 @@ class PlotWindow final : public QWidget {
     const QString& SaveName() const { return saveName_; }
     // Writes the picture as shown; the format follows the name's ending.
     bool SaveTo(const std::string& path, std::string* reason);
+    // A right click on the picture then offers "Normal data...", which asks
+    // for them by NormalDataAsked.
+    void OfferNormalData();
+    void SetContent(PlotContent content);
+
+  signals:
+    void NormalDataAsked();
 
   private:
     void Save();
+    void ShowPageButtons();
 
     PlotCanvas* canvas_;
     QLabel* readOut_;
+    std::vector<QPushButton*> pageButtons_;
     QString saveName_;
 };
 

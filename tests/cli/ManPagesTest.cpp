@@ -86,8 +86,9 @@ TEST(ManPages, TheWindowsPageNamesEveryButtonWithItsCaption) {
         EXPECT_NE(page.find("\n.B " + std::string(button.name) + "\n" + caption + "\n"), std::string::npos)
             << button.name;
     }
-    for (const char* setting : {"KELVANE_CLICK", "KELVANE_PLOT", "KELVANE_SCREENSHOT", "KELVANE_QUIT_AFTER_LOAD",
-                                "KELVANE_ANSWER", "KELVANE_GROUP", "KELVANE_ANALOG_LABEL"})
+    for (const char* setting :
+         {"KELVANE_CLICK", "KELVANE_PLOT", "KELVANE_SCREENSHOT", "KELVANE_QUIT_AFTER_LOAD", "KELVANE_ANSWER",
+          "KELVANE_GROUP", "KELVANE_ANALOG_LABEL", "KELVANE_NORMS", "KELVANE_EVENTS"})
         EXPECT_NE(page.find(setting), std::string::npos) << setting;
 }
 

@@ -65,6 +65,23 @@ TEST(Viewport, APictureWithoutAnXRangeKeepsItsViewAndPagesAreClamped) {
     EXPECT_EQ(single.Page(), 0);
 }
 
+// Normal data chosen in the window draw the picture anew: the report gains its profile page, a plot keeps its zoom.
+TEST(Viewport, ANewPageCountKeepsTheViewAndThePageWhileItIsThere) {
+    Viewport report(std::nullopt, 2);
+    report.SetPage(1);
+    report.SetPageCount(3);
+    EXPECT_EQ(report.PageCount(), 3);
+    EXPECT_EQ(report.Page(), 1);
+    report.SetPage(2);
+    report.SetPageCount(1);
+    EXPECT_EQ(report.Page(), 0);
+    Viewport cycle(Range{0, 100}, 1);
+    cycle.ZoomAt(0.5, 0.5);
+    cycle.SetPageCount(1);
+    ASSERT_TRUE(cycle.View());
+    EXPECT_NEAR(cycle.View()->Low, 25, 1e-9);
+}
+
 TEST(Viewport, ReadOutShowsTimeOrCycleThenTheValueAndItsUnit) {
     struct Case {
         bool cycle;

@@ -131,6 +131,32 @@ TEST(WalkingTrial, EventsFollowTheFeet) {
     }
 }
 
+// The demo patient's one asymmetry: the left knee flexes less in swing; its stance, the right knee and every
+// other value stay those of the same subject without it.
+TEST(WalkingTrial, AStiffKneeFlexesTheLeftKneeLessInSwingOnly) {
+    constexpr int kFrames = 400, kLeftKnee = 4;
+    constexpr double kStiff = 12;
+    const TrialOptions patient{.frames = kFrames, .control = 99, .controlSpread = 10};
+    TrialOptions stiff = patient;
+    stiff.stiffKnee = kStiff;
+    const c3dwriter::C3dWriter before = samplegen::MakeWalkingTrial(patient);
+    const c3dwriter::C3dWriter after = samplegen::MakeWalkingTrial(stiff);
+    ASSERT_EQ(before.points.size(), after.points.size());
+    double least = kStiff, most = 0;
+    for (std::size_t i = 0; i < before.points.size(); ++i) {
+        if (i % (4 * static_cast<std::size_t>(before.pointCount)) != kLeftKnee * 4) {
+            ASSERT_EQ(before.points[i], after.points[i]) << "value " << i;
+            continue;
+        }
+        const double less = before.points[i] - after.points[i];
+        least = std::min(least, less);
+        most = std::max(most, less);
+    }
+    EXPECT_NEAR(most, kStiff, 0.1) << "the swing peak";
+    EXPECT_LT(least, 0.01) << "the stance";
+    EXPECT_GE(least, 0.0);
+}
+
 TEST(WalkingTrial, RefusesWhatTheFormatCannotHold) {
     const TrialOptions refused[] = {
         With(0, 16, 8, false, Processor::Intel),
@@ -140,6 +166,8 @@ TEST(WalkingTrial, RefusesWhatTheFormatCannotHold) {
         With(100, 16, 256, false, Processor::Intel),
         With(100, 16, 8, false, Processor::Intel, 20001),
         TrialOptions{.maxEvents = 256},
+        TrialOptions{.stiffKnee = -1},
+        TrialOptions{.stiffKnee = 50.5},
     };
     EXPECT_EQ(samplegen::OptionsProblem({}), "");
     EXPECT_EQ(samplegen::OptionsProblem(With(32767, 255, 255, true, Processor::Dec, 20000)), "");

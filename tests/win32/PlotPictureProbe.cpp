@@ -5,6 +5,10 @@
 // must lie inside the pale band of its strides in the sagittal panel, and the
 // right mean line must show. Exits 1 when the picture is missing, smaller than
 // the window's canvas, or either is absent.
+// PlotPictureProbe --write-norms NORMS.csv writes normal data of that knee's
+// flexion; PlotPictureProbe --probe-norms PLAIN.png BANDED.png compares the
+// picture without them and with them: the grey band must fill the sagittal
+// panel's width in the second only.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +16,7 @@
 #include <sstream>
 #include <vector>
 
+#include "clinic/NormalData.h"
 #include "plot/Painters.h"
 #include "tests/plot/PngPixels.h"
 
@@ -54,28 +59,67 @@ int MeanColumns(const testsupport::PngPixels& image, plot::Color colour, bool ba
     return columns;
 }
 
+// Columns holding a run of the norms' grey (on white) as tall as kMinGreyRun; the grid's
+// vertical lines are such columns too, in either picture.
+int GreyColumns(const testsupport::PngPixels& image) {
+    constexpr int kMinGreyRun = 20;
+    int columns = 0;
+    for (int x = 0; x < image.Width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < image.Height() && run < kMinGreyRun; ++y) {
+            const testsupport::Rgb p = image.At(x, y);
+            const bool grey = std::max({p.R, p.G, p.B}) - std::min({p.R, p.G, p.B}) <= 4 && p.G >= 205 && p.G <= 235;
+            run = grey ? run + 1 : 0;
+        }
+        columns += run >= kMinGreyRun ? 1 : 0;
+    }
+    return columns;
+}
+
+std::unique_ptr<testsupport::PngPixels> ReadPng(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    std::unique_ptr<testsupport::PngPixels> image = testsupport::DecodePng(bytes.str());
+    if (!image) std::fprintf(stderr, "%s: no PNG\n", path);
+    return image;
+}
+
+void WriteFile(const char* path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string mode = argc == 3 ? argv[1] : "";
+    const std::string mode = argc >= 3 ? argv[1] : "";
     if (mode == "--write-trial") {
         const std::vector<uint8_t> trial = testsupport::KnownCurveTrial().Build();
-        std::ofstream(argv[2], std::ios::binary)
-            .write(reinterpret_cast<const char*>(trial.data()), static_cast<std::streamsize>(trial.size()));
+        WriteFile(argv[2], std::string(trial.begin(), trial.end()));
         return 0;
     }
-    if (mode != "--probe") {
-        std::fprintf(stderr, "usage: PlotPictureProbe --write-trial TRIAL.c3d | --probe PICTURE.png\n");
+    if (mode == "--write-norms") {
+        clinic::MeanAndSd knee;
+        knee.Mean.fill(20.0f);
+        knee.Sd.fill(8.0f);
+        WriteFile(argv[2], clinic::NormsCsv({{"KneeAngles", 1, knee, 30, 10}}));
+        return 0;
+    }
+    if (mode == "--probe-norms" && argc == 4) {
+        const std::unique_ptr<testsupport::PngPixels> plain = ReadPng(argv[2]), banded = ReadPng(argv[3]);
+        if (!plain || !banded) return 1;
+        const int before = GreyColumns(*plain), after = GreyColumns(*banded);
+        std::printf("columns of the norms' grey: %d without them, %d with them\n", before, after);
+        return after - before >= kMinColumns ? 0 : 1;
+    }
+    if (mode != "--probe" || argc != 3) {
+        std::fprintf(stderr,
+                     "usage: PlotPictureProbe --write-trial TRIAL.c3d | --write-norms NORMS.csv | --probe PICTURE.png"
+                     " | --probe-norms PLAIN.png BANDED.png\n");
         return 2;
     }
-    std::ifstream file(argv[2], std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    const std::unique_ptr<testsupport::PngPixels> image = testsupport::DecodePng(bytes.str());
-    if (!image) {
-        std::fprintf(stderr, "%s: no PNG\n", argv[2]);
-        return 1;
-    }
+    const std::unique_ptr<testsupport::PngPixels> image = ReadPng(argv[2]);
+    if (!image) return 1;
     const int inBand = MeanColumns(*image, plot::SideColor(c3d::SideCode::Left), true);
     const int right = MeanColumns(*image, plot::SideColor(c3d::SideCode::Right), false);
     std::printf("%dx%d; the left mean line inside its band in %d columns, the right mean line in %d\n", image->Width(),

@@ -1,14 +1,17 @@
 // The Win32 plot window driven by the messages a user's mouse sends, shown
 // for real under Wine: the wheel zooms round the cursor, a drag pans, the
-// read-out names the place under the cursor, and Save writes what is shown.
+// read-out names the place under the cursor, Save writes what is shown, and
+// a picture drawn anew with normal data gains its pages.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "app/window/win32/PlotWindow.h"
 #include "platform/win32/Utf16.h"
+#include "plot/NormalDataPlot.h"
 #include "tests/plot/PlotFixtures.h"
 
 namespace {
@@ -81,6 +84,39 @@ TEST(Win32PlotWindow, WheelZoomsRoundTheCursorDragPansAndTheReadOutFollows) {
 
     SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_FALSE(plot.Handle()) << "closed by the user";
+}
+
+// The bar's page buttons the window shows.
+int PageButtonsShown(HWND window) {
+    int shown = 0;
+    for (HWND child = FindWindowExW(window, nullptr, L"BUTTON", nullptr); child;
+         child = FindWindowExW(window, child, L"BUTTON", nullptr)) {
+        wchar_t caption[64] = {};
+        GetWindowTextW(child, caption, 64);
+        if (std::wstring_view(caption).ends_with(L"page") && IsWindowVisible(child)) ++shown;
+    }
+    return shown;
+}
+
+// Normal data chosen in the window draw its picture anew: the report gains its profile page and the buttons to
+// reach it, in the same window.
+TEST(Win32PlotWindow, NewContentWithNormalDataAddsTheProfilePageAndItsButtons) {
+    testsupport::OpenedCalcs t(testsupport::KnownCurveTrial());
+    plot::PlotContent report = plot::BuildReport(t.calcs, t.opened.path);
+    ASSERT_EQ(plot::PageCount(report), 1);
+    app::win32::PlotWindow plot(report, "Gait report - walk.c3d", "walk-report.pdf", nullptr);
+    const HWND window = plot.Handle();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(PageButtonsShown(window), 0);
+    clinic::MeanAndSd knee;
+    knee.Mean.fill(20.0f);
+    plot::AddNormalData(report, t.opened.trial, clinic::NormalData({{"KneeAngles", 1, knee, 30, 10}}), "norms.csv");
+    plot.SetContent(report);
+    EXPECT_EQ(plot.Handle(), window);
+    EXPECT_EQ(plot.View().PageCount(), 2);
+    EXPECT_EQ(PageButtonsShown(window), 2);
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(2, BN_CLICKED), 0);  // Next page
+    EXPECT_EQ(plot.View().Page(), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/reports/PlotRefusal.h"
 #include "app/window/WindowLogic.h"
+#include "clinic/NormalData.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/TestFiles.h"
@@ -330,6 +331,111 @@ TEST_F(WindowLogicTest, TheEventGroupsNodeChoosesTheRuleOfTheTrialsEvents) {
     logic_.ChooseEvents(entries[0].Method);
     EXPECT_EQ(logic_.Trial().Trial().Events.ValidStrideCount, 0);
     EXPECT_EQ(view_.pane.rfind("TotalCount:", 0), 0u) << "no line added";
+}
+
+// A table of normal data for the walk's heel markers (LHEE and RHEE pool as HEE): X only.
+std::string HeelNorms() {
+    clinic::MeanAndSd curve;
+    curve.Mean.fill(120.0f);
+    curve.Sd.fill(4.0f);
+    return clinic::NormsCsv({{"HEE", 1, curve, 12, 4}});
+}
+
+// The picture per stride draws the table's band: its label, its n, its X.
+bool HeelBand(const plot::PlotContent& content) {
+    const auto* curves = std::get_if<plot::NormalizedModel>(&content);
+    if (!curves || !curves->Band) return false;
+    const plot::NormBand& band = *curves->Band;
+    return band.Label == "HEE" && band.Strides == 12 && band.Components[0] && band.Components[0]->Mean[25] == 120.0f &&
+           !band.Components[1];
+}
+
+TEST_F(WindowLogicTest, KelvaneNormsGivesThePicturesPerStrideAndTheReportTheirBandAndABadTableIsTold) {
+    const std::string walk = Trial("walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
+    const std::string norms = files_.Write("norms.csv", HeelNorms());
+    const std::string table = HeelNorms();
+    const struct {
+        std::string file;
+        std::string message;  // "" when read
+    } cases[] = {
+        {norms, ""},
+        {files_.Write("other.csv", "label,side\nHEE,Left\n"),
+         "line 1: not a normal-data table (its header is not \"label,component,percent,mean,sd,strides,trials\")"},
+        {files_.Write("short.csv", table.substr(0, table.find("\nHEE,X,10,"))),
+         "line 6: the last curve ends before 100 %"},
+        {(files_.Path() / "missing.csv").string(), "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ::setenv("KELVANE_NORMS", c.file.c_str(), 1);
+        app::WindowLogic logic(view_);
+        view_.messages.clear();
+        logic.Form_Load({walk});
+        ::unsetenv("KELVANE_NORMS");
+        EXPECT_TRUE(logic.Trial().IsOpen()) << "the trial opens whatever the normal data";
+        const std::optional<app::PlotToShow> perStride = logic.OpenPlot({plot::PlotKind::Normalized, "RHEE"});
+        const std::optional<app::PlotToShow> report = logic.OpenPlot({plot::PlotKind::Report, ""});
+        const std::optional<app::PlotToShow> overTime = logic.OpenPlot({plot::PlotKind::OverTime, "RHEE"});
+        ASSERT_TRUE(perStride && report && overTime);
+        EXPECT_TRUE(perStride->TakesNormalData && report->TakesNormalData);
+        EXPECT_FALSE(overTime->TakesNormalData);
+        const plot::PlotContent reportContent = logic.BuildPlot(*report);
+        const bool profile = std::get<plot::ReportModel>(reportContent).Profile.has_value();
+        if (c.message.empty()) {
+            EXPECT_TRUE(view_.messages.empty());
+            EXPECT_EQ(logic.NormalDataPath(), norms);
+            EXPECT_TRUE(HeelBand(logic.BuildPlot(*perStride)));
+            EXPECT_TRUE(profile) << "the report ends with the movement analysis profile";
+            continue;
+        }
+        EXPECT_EQ(view_.messages, std::vector<std::string>{"The normal data could not be read from " + c.file + ": " +
+                                                           c.message + "."});
+        EXPECT_EQ(logic.NormalDataPath(), "");
+        EXPECT_FALSE(HeelBand(logic.BuildPlot(*perStride)));
+        EXPECT_FALSE(profile);
+    }
+}
+
+TEST_F(WindowLogicTest, NormalDataChosenInThePlotWindowRedrawItsPictureAndHoldForTheSession) {
+    const std::string walk = Trial("walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents()).Build());
+    const std::string norms = files_.Write("norms.csv", HeelNorms());
+    const std::string notNorms = files_.Write("walk.csv", "file,side\n");
+    logic_.LoadC3dFile(walk);
+    const std::optional<app::PlotToShow> shown = logic_.OpenPlot({plot::PlotKind::Normalized, "RHEE"});
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(HeelBand(logic_.BuildPlot(*shown)));
+    int window = 0;  // the picture's window, as the view hands it over
+
+    view_.chosen.reset();  // Cancel
+    EXPECT_FALSE(logic_.ChooseNormalData(*shown, &window));
+    ASSERT_EQ(view_.asked.size(), 1u);
+    EXPECT_EQ(view_.asked[0].owner, &window) << "the dialog stands over the picture's window";
+    EXPECT_EQ(view_.asked[0].filter, std::string("Normal data (*.csv)\0*.csv\0", 26));
+    EXPECT_EQ(view_.asked[0].title, "Normal data");
+    EXPECT_TRUE(view_.messages.empty());
+
+    view_.chosen = norms;
+    const std::optional<plot::PlotContent> redrawn = logic_.ChooseNormalData(*shown, &window);
+    ASSERT_TRUE(redrawn);
+    EXPECT_TRUE(HeelBand(*redrawn));
+    EXPECT_EQ(logic_.NormalDataPath(), norms);
+
+    // A file that is not such a table is told; the normal data in use stay.
+    view_.chosen = notNorms;
+    EXPECT_FALSE(logic_.ChooseNormalData(*shown, &window));
+    ASSERT_EQ(view_.messages.size(), 1u);
+    EXPECT_EQ(view_.messages[0].rfind("The normal data could not be read from " + notNorms + ": line 1: ", 0), 0u);
+    EXPECT_EQ(logic_.NormalDataPath(), norms);
+
+    // The next trial's pictures take them; the picture of the trial before is no longer drawn anew.
+    logic_.LoadC3dFile(walk);
+    view_.chosen = norms;
+    EXPECT_FALSE(logic_.ChooseNormalData(*shown, &window));
+    const std::optional<app::PlotToShow> next = logic_.OpenPlot({plot::PlotKind::Normalized, "LHEE"});
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(HeelBand(logic_.BuildPlot(*next)));
+    logic_.ChooseEvents(c3d::EventMethod::AnyWriter);
+    EXPECT_FALSE(logic_.ChooseNormalData(*next, &window)) << "drawn from the trial's events before";
 }
 
 TEST_F(WindowLogicTest, TheSeparatorTheProgramIsGivenReachesEveryNumberAsOnTheCommandLine) {

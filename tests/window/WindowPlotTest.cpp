@@ -1,15 +1,19 @@
 // The tree's picture menu and the plot window: what each node offers, the
-// window it opens, its zoom and pan, and its saved picture.
+// window it opens, its zoom and pan, its saved picture, and its choice of
+// normal data.
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 
 #include "app/window/PlotMenu.h"
 #include "app/window/StartupSettings.h"
+#include "clinic/NormalData.h"
+#include "dialogs/qt/OpenFileDialog.h"
 #include "tests/plot/PlotFixtures.h"
 #include "tests/window/WindowFixture.h"
 
@@ -124,6 +128,70 @@ TEST_F(WindowPlot, RightClickOnAPointLabelOffersItsPicturesAndOpensTheChosenOne)
     QCoreApplication::sendEvent(&canvas, &move);
     const QString readOut = shown->findChild<QLabel*>("plotReadOut")->text();
     EXPECT_TRUE(readOut.contains("% cycle")) << readOut.toStdString();
+}
+
+// The right-click menu of the picture: its captions, the first one triggered.
+QStringList AnswerContextMenu(plot::PlotCanvas& canvas) {
+    QStringList offered;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        answer.stop();
+        for (QAction* action : menu->actions()) offered << action->text();
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    answer.start();
+    emit canvas.customContextMenuRequested(canvas.rect().center());
+    return offered;
+}
+
+// The page buttons the plot window shows.
+int PageButtonsShown(plot::PlotWindow& shown) {
+    int count = 0;
+    for (QPushButton* button : shown.findChildren<QPushButton*>())
+        count += button->text().endsWith("page") && !button->isHidden() ? 1 : 0;
+    return count;
+}
+
+TEST_F(WindowPlot, RightClickOnAPictureChoosesNormalDataAndTheSameWindowDrawsThemAsDoTheNextOnes) {
+    const std::string path = WriteTrial("known.c3d", testsupport::KnownCurveTrial().Build());
+    clinic::MeanAndSd knee;
+    knee.Mean.fill(20.0f);
+    knee.Sd.fill(5.0f);
+    const std::string norms = Files().Write("norms.csv", clinic::NormsCsv({{"KneeAngles", 1, knee, 30, 10}}));
+    dialogs::OpenFileRequest asked;
+    dialogs::SetOpenFileChooser([&](const dialogs::OpenFileRequest& request) {
+        asked = request;
+        return std::optional<std::string>(norms);
+    });
+    app::frmKelvane& window = Start({path});
+    window.OpenPlot({plot::PlotKind::OverTime, "LKneeAngles"});
+    EXPECT_NE(window.PlotWindowShown()->Canvas().contextMenuPolicy(), Qt::CustomContextMenu)
+        << "a plot over time draws no normal data";
+
+    // The report of a trial without kinetics: one page, then the profile page and the buttons to reach it.
+    window.OpenPlot({plot::PlotKind::Report, ""});
+    plot::PlotWindow* shown = window.PlotWindowShown();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(plot::PageCount(shown->Canvas().Content()), 1);
+    EXPECT_EQ(PageButtonsShown(*shown), 0);
+    EXPECT_EQ(AnswerContextMenu(shown->Canvas()), QStringList{"Normal data..."});
+    EXPECT_EQ(asked.owner, static_cast<QWidget*>(shown)) << "the dialog stands over the plot window";
+    ASSERT_EQ(window.PlotWindowShown(), shown) << "the same window draws them";
+    EXPECT_TRUE(std::get<plot::ReportModel>(shown->Canvas().Content()).Profile);
+    EXPECT_EQ(plot::PageCount(shown->Canvas().Content()), 2);
+    EXPECT_EQ(PageButtonsShown(*shown), 2);
+
+    // The picture per stride opened next takes them at once.
+    window.OpenPlot({plot::PlotKind::Normalized, "LKneeAngles"});
+    const std::optional<plot::NormBand>& band =
+        std::get<plot::NormalizedModel>(window.PlotWindowShown()->Canvas().Content()).Band;
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->Label, "KneeAngles");
+    EXPECT_EQ(band->Strides, 30);
 }
 
 }  // namespace

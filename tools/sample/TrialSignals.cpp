@@ -31,9 +31,10 @@ double Bump(double phase, double c, double w) {
 double SideSign(Side side) { return side == Side::Left ? 1.0 : -1.0; }
 
 // Curves of one gait cycle: degrees, Nmm/kg and W/kg; m mirrors the right side.
+constexpr double kSwingFlexion = 0.72, kSwingFlexionWidth = 0.11;  // the knee's flexion in swing
 Vec3 KneeAngles(double p, double m) {
-    return {3 + 16 * Bump(p, 0.14, 0.06) + 56 * Bump(p, 0.72, 0.11), m * (2 + 6 * Bump(p, 0.72, 0.10)),
-            m * (-5 + 6 * Bump(p, 0.70, 0.15))};
+    return {3 + 16 * Bump(p, 0.14, 0.06) + 56 * Bump(p, kSwingFlexion, kSwingFlexionWidth),
+            m * (2 + 6 * Bump(p, 0.72, 0.10)), m * (-5 + 6 * Bump(p, 0.70, 0.15))};
 }
 Vec3 HipAngles(double p, double m) {
     return {12 + 24 * std::cos(kTwoPi * (p - 0.03)), m * (-1 + 5 * std::sin(kTwoPi * p + 0.3)),
@@ -203,7 +204,7 @@ ForcePlate PlaceForcePlate(const GaitTimeline& gait, double duration) {
 }
 
 // The subject's offset of each angle curve's components, one draw per curve shared by both sides.
-std::map<Vec3 (*)(double, double), Vec3> ControlOffsets(ControlSubject control) {
+std::map<Vec3 (*)(double, double), Vec3> ControlOffsets(Subject control) {
     std::map<Vec3 (*)(double, double), Vec3> offsets;
     if (control.number == 0) return offsets;
     FixedRandom random(0x43544C00u + static_cast<uint64_t>(control.number));
@@ -219,8 +220,8 @@ std::map<Vec3 (*)(double, double), Vec3> ControlOffsets(ControlSubject control) 
     return offsets;
 }
 
-std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames, int points, ControlSubject control) {
-    const auto offsets = ControlOffsets(control);
+std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames, int points, Subject subject) {
+    const auto offsets = ControlOffsets(subject);
     std::vector<float> values;
     values.reserve(static_cast<std::size_t>(frames) * points * 4);
     for (int f = 0; f < frames; ++f) {
@@ -236,11 +237,14 @@ std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames
                 xyz = BodyMarker(gait, at, p - kNamedPointCount + 1);
             } else {
                 const NamedPoint& named = kNamedPoints[p];
-                const double mirror = control.number ? 1.0 : SideSign(named.side);
-                xyz = named.marker ? named.marker(at, named.side)
-                                   : named.curve(at.phase[static_cast<int>(named.side)], mirror);
+                const double mirror = subject.number ? 1.0 : SideSign(named.side);
+                const double phase = at.phase[static_cast<int>(named.side)];
+                xyz = named.marker ? named.marker(at, named.side) : named.curve(phase, mirror);
                 if (const auto offset = offsets.find(named.curve); !named.marker && offset != offsets.end())
                     for (int k = 0; k < 3; ++k) xyz[k] += offset->second[k];
+                // Less of the swing's flexion hump, the rest of the cycle as it is.
+                if (subject.stiffKnee != 0 && named.curve == KneeAngles && named.side == Side::Left)
+                    xyz[0] -= subject.stiffKnee * Bump(phase, kSwingFlexion, kSwingFlexionWidth);
             }
             for (double v : xyz) values.push_back(static_cast<float>(v));
             values.push_back(0.0f);  // residual

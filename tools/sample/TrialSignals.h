@@ -31,15 +31,16 @@ std::vector<ChannelSpec> ChannelSpecs(int count);
 // A plate under one left stance near the middle of the capture, away from the right foot.
 ForcePlate PlaceForcePlate(const GaitTimeline& gait, double duration);
 
-// A control subject of WalkingTrial.h; number 0 is the plain walker.
-struct ControlSubject {
+// The walker of WalkingTrial.h: a control subject (number 0 is the plain
+// walker), and a patient's stiff left knee.
+struct Subject {
     int number = 0;
-    double spread = 0;  // degrees
+    double spread = 0;     // degrees
+    double stiffKnee = 0;  // degrees less left knee flexion at the swing peak
 };
 
 // frames x points x (X, Y, Z, residual), as the writer takes them.
-std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames, int points,
-                               ControlSubject control = {});
+std::vector<float> PointFrames(const GaitTimeline& gait, double rate, int frames, int points, Subject subject = {});
 // frames x samples x channels, in stored counts (value / scale, rounded).
 std::vector<float> AnalogFrames(const GaitTimeline& gait, const ForcePlate& plate, double rate, int frames,
                                 int samplesPerFrame, int channels);

@@ -16,6 +16,7 @@ using c3dwriter::C3dWriter;
 constexpr double kWalkingSpeed = 1.25;  // m/s
 constexpr int kMaxListLength = 255;     // a dimension of the parameter section is one byte
 constexpr int kMaxExtraParameters = 20000;
+constexpr double kMaxStiffKnee = 50;  // degrees
 
 template <typename T, typename Field>
 std::vector<std::string> Column(const std::vector<T>& items, Field field) {
@@ -151,6 +152,8 @@ std::string OptionsProblem(const TrialOptions& o) {
     if (o.extraParameters < 0 || o.extraParameters > kMaxExtraParameters) return "extra parameters must be 0 to 20000";
     if (o.maxEvents < 0 || o.maxEvents > kMaxListLength) return "events must be 0 to 255";
     if (o.control < 0) return "a control subject's number starts at 1";
+    if (!(o.stiffKnee >= 0 && o.stiffKnee <= kMaxStiffKnee))
+        return "stiff knee must be 0 to 50 degrees (of the swing's 56 of flexion)";
     return "";
 }
 
@@ -169,7 +172,7 @@ C3dWriter MakeWalkingTrial(const TrialOptions& o) {
     w.analogSamplesPerChannel = o.analogChannels > 0 ? kAnalogSamplesPerFrame : 0;
     w.frameRate = kFrameRate;
     w.frameCount = o.frames;
-    w.points = PointFrames(gait, rate, o.frames, o.points, {o.control, o.controlSpread});
+    w.points = PointFrames(gait, rate, o.frames, o.points, {o.control, o.controlSpread, o.stiffKnee});
     MarkFaults(w, o, gait, points, rate);
     w.analog = AnalogFrames(gait, plate, rate, o.frames, w.analogSamplesPerChannel, o.analogChannels);
     w.scale = o.integerStorage ? IntegerScale(w.points) : -0.1f;

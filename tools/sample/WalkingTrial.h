@@ -31,6 +31,10 @@ struct TrialOptions {
     // reported in the left's sense (not mirrored).
     int control = 0;
     double controlSpread = 3.0;
+    // A patient's stiff left knee, the one asymmetry a picture against normal
+    // data shows: LKneeAngles X flexes this many degrees less at its swing
+    // peak (of about 59), its stance and the right knee as they are.
+    double stiffKnee = 0;
     // LKneeAngles not measured (residual -1, values 0) from 3.0 to 3.3 s, inside one left stride.
     bool kneeGap = false;
     // Kinetics as from one force plate that only the left foot strikes: the left moments and powers

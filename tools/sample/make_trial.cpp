@@ -4,6 +4,8 @@
 //   cmake --build build --target make_trial && build/tools/sample/make_trial samples/walk_sample.c3d
 // The second sample, with a gap and kinetics of one plate:
 //   make_trial samples/walk_gap_one_plate.c3d --knee-gap --one-plate
+// The demo patient scored against the demo controls (README, normal data):
+//   make_trial patient.c3d --control 99 --spread 10 --stiff-knee 12
 // Other trials, e.g. long ones for benchmarks:
 //   make_trial OUT.c3d --frames 30000 --points 60 --analog-channels 16 --integer
 #include <cstdio>
@@ -18,10 +20,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: make_trial OUTPUT.c3d [--frames N] [--points N] [--analog-channels N] [--integer] [--dec]\n"
     "                  [--extra-parameters N] [--events N] [--control N [--spread DEG]] [--knee-gap] [--one-plate]\n"
+    "                  [--stiff-knee DEG]\n"
     "  defaults: 1000 frames at 100 Hz, 16 points, 8 analog channels, reals, Intel, every event up to 255\n"
     "  --control N: control subject N (from 1), its joint angles shifted by its own offsets of SD --spread\n"
     "  degrees (default 3), drawn from a seed of N\n"
-    "  --knee-gap: LKneeAngles not measured from 3.0 to 3.3 s; --one-plate: kinetics only in the left stances\n";
+    "  --knee-gap: LKneeAngles not measured from 3.0 to 3.3 s; --one-plate: kinetics only in the left stances\n"
+    "  --stiff-knee DEG: a patient's stiff left knee, DEG degrees less flexion at the swing peak (0 to 50)\n";
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::fprintf(stderr, "make_trial: %s\n", problem.c_str());
@@ -35,6 +39,12 @@ bool ParseCount(const char* text, int& value) {
     if (end == text || *end != '\0' || n < 0 || n > 1000000) return false;
     value = static_cast<int>(n);
     return true;
+}
+
+bool ParseDegrees(const char* text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return end != text && *end == '\0' && value >= 0;
 }
 
 }  // namespace
@@ -53,12 +63,11 @@ int main(int argc, char** argv) {
                                                    : nullptr;
         if (count) {
             if (i + 1 >= argc || !ParseCount(argv[++i], *count)) return Usage(arg + " needs a whole number");
-        } else if (arg == "--spread") {
-            char* end = nullptr;
-            if (i + 1 >= argc) return Usage("--spread needs degrees");
-            options.controlSpread = std::strtod(argv[++i], &end);
-            if (*end != '\0' || !(options.controlSpread >= 0 && options.controlSpread <= 90))
-                return Usage("--spread needs degrees from 0 to 90");
+        } else if (arg == "--spread" || arg == "--stiff-knee") {
+            if (i + 1 >= argc ||
+                !ParseDegrees(argv[++i], arg == "--spread" ? options.controlSpread : options.stiffKnee))
+                return Usage(arg + " needs degrees");
+            if (!(options.controlSpread <= 90)) return Usage("--spread needs degrees from 0 to 90");
         } else if (arg == "--integer") {
             options.integerStorage = true;
         } else if (arg == "--knee-gap") {

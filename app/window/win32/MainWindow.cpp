@@ -361,7 +361,8 @@ void MainWindow::SetCaption(const std::string& caption) {
 }
 
 std::optional<std::string> MainWindow::AskForFile(const dialogs::OpenFileRequest& request) {
-    dialogs::ShowOpenFileDialog(window_, request.filter, request.initialFolder, request.flags, request.title);
+    HWND owner = request.owner ? static_cast<HWND>(request.owner) : window_;
+    dialogs::ShowOpenFileDialog(owner, request.filter, request.initialFolder, request.flags, request.title);
     if (!dialogs::gbOpenFileOK) return std::nullopt;
     return dialogs::gsOpenFileSpec;
 }

@@ -1,4 +1,5 @@
-// The tree's picture menu and the plot window it opens.
+// The tree's picture menu and the plot window it opens with its choice of
+// normal data.
 #include "app/window/win32/MainWindow.h"
 #include "platform/win32/TreeView.h"
 #include "platform/win32/Utf16.h"
@@ -24,8 +25,17 @@ void MainWindow::OpenPlot(const plot::PlotRequest& request) {
     const std::optional<PlotToShow> shown = logic_.OpenPlot(request);
     if (!shown) return;
     plotWindow_.reset();
-    plotWindow_ = std::make_unique<PlotWindow>(plot::BuildPlot(logic_.Trial(), shown->Request, shown->Path),
-                                               shown->Title, shown->SaveName, window_);
+    plotWindow_ = std::make_unique<PlotWindow>(logic_.BuildPlot(*shown), shown->Title, shown->SaveName, window_);
+    if (!shown->TakesNormalData) return;
+    PlotWindow* shownWindow = plotWindow_.get();
+    shownWindow->OfferNormalData([this, shownWindow, picture = *shown] {
+        // The dialog stands over the plot window; the main window waits too, so
+        // that no other picture replaces this one while the dialog is open.
+        EnableWindow(window_, FALSE);
+        std::optional<plot::PlotContent> redrawn = logic_.ChooseNormalData(picture, shownWindow->Handle());
+        EnableWindow(window_, TRUE);
+        if (redrawn) shownWindow->SetContent(std::move(*redrawn));
+    });
 }
 
 PlotWindow* MainWindow::PlotWindowShown() const {

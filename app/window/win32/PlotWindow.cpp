@@ -17,6 +17,7 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"KelvanePlotWindow";
 enum ButtonId { kPreviousPage = 1, kNextPage, kPrint, kSave };
+constexpr UINT kNormalDataItem = 1;
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr int kGap = 6;  // pixels at 96 dpi round and between the bar's controls
 
@@ -77,12 +78,34 @@ void PlotWindow::MakeControls() {
         return control;
     };
     readOut_ = make(L"STATIC", L"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, -1);
-    if (viewport_.PageCount() > 1) {
-        buttons_.push_back(make(L"BUTTON", L"Previous page", WS_TABSTOP | BS_PUSHBUTTON, kPreviousPage));
-        buttons_.push_back(make(L"BUTTON", L"Next page", WS_TABSTOP | BS_PUSHBUTTON, kNextPage));
-    }
+    buttons_.push_back(make(L"BUTTON", L"Previous page", WS_TABSTOP | BS_PUSHBUTTON, kPreviousPage));
+    buttons_.push_back(make(L"BUTTON", L"Next page", WS_TABSTOP | BS_PUSHBUTTON, kNextPage));
     buttons_.push_back(make(L"BUTTON", L"Print...", WS_TABSTOP | BS_PUSHBUTTON, kPrint));
     buttons_.push_back(make(L"BUTTON", L"Save as PNG, SVG or PDF...", WS_TABSTOP | BS_PUSHBUTTON, kSave));
+    ShowPageButtons();
+}
+
+// Only a picture of more than one page has them.
+void PlotWindow::ShowPageButtons() {
+    for (std::size_t i = 0; i < 2; ++i) ShowWindow(buttons_[i], viewport_.PageCount() > 1 ? SW_SHOWNA : SW_HIDE);
+}
+
+void PlotWindow::SetContent(plot::PlotContent content) {
+    content_ = std::move(content);
+    viewport_.SetPageCount(plot::PageCount(content_));
+    ShowPageButtons();
+    Layout();
+    Repaint();
+}
+
+void PlotWindow::ShowContextMenu(POINT screen) {
+    if (!normalDataAsked_) return;
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, kNormalDataItem, L"Normal data...");
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen == kNormalDataItem) normalDataAsked_();
 }
 
 RECT PlotWindow::CanvasRect() const {
@@ -102,6 +125,7 @@ void PlotWindow::Layout() {
     HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     int right = client.right - gap;
     for (auto button = buttons_.rbegin(); button != buttons_.rend(); ++button) {
+        if (!(GetWindowLongPtrW(*button, GWL_STYLE) & WS_VISIBLE)) continue;
         wchar_t caption[64] = {};
         const int length = GetWindowTextW(*button, caption, 64);
         SIZE size{};
@@ -285,6 +309,15 @@ LRESULT PlotWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CAPTURECHANGED: dragX_.reset(); return 0;
         case WM_MOUSEMOVE: OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+        case WM_CONTEXTMENU: {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (at.x == -1 && at.y == -1) {  // from the keyboard: at the picture's top left
+                at = {0, 0};
+                ClientToScreen(window_, &at);
+            }
+            ShowContextMenu(at);
+            return 0;
+        }
         case WM_COMMAND:
             if (HIWORD(wParam) != BN_CLICKED) break;
             switch (LOWORD(wParam)) {

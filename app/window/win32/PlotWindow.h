@@ -2,10 +2,12 @@
 // A window of its own for one picture on Win32, painted through GDI+:
 // resizable, the mouse wheel zooms the time or cycle axis round the cursor, a
 // drag pans it, the cursor's time or % cycle and value show below, Save
-// writes PNG, SVG or PDF as seen and Print sends it to a printer. What is
+// writes PNG, SVG or PDF as seen and Print sends it to a printer; a picture
+// drawn against normal data offers "Normal data..." on a right click. What is
 // shown is the viewport's; the window only measures its pixels and forwards.
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,10 @@ class PlotWindow final {
     const std::vector<plot::PanelFrame>& Frames() const { return frames_; }
     // Writes the picture as shown; the format follows the name's ending.
     bool SaveTo(const std::string& utf8Path, std::string* reason) const;
+    // A right click on the picture then offers "Normal data...", which calls asked.
+    void OfferNormalData(std::function<void()> asked) { normalDataAsked_ = std::move(asked); }
+    // The same picture drawn anew (with normal data): its zoom stays.
+    void SetContent(plot::PlotContent content);
 
   private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -46,6 +52,8 @@ class PlotWindow final {
     void OnMouseMove(POINT at);
     void Save();
     void Print();
+    void ShowPageButtons();
+    void ShowContextMenu(POINT screen);
 
     plot::PlotContent content_;
     plot::Viewport viewport_;
@@ -55,7 +63,8 @@ class PlotWindow final {
     std::string saveName_;
     HWND window_ = nullptr;
     HWND readOut_ = nullptr;
-    std::vector<HWND> buttons_;  // in the bar from left to right
+    std::vector<HWND> buttons_;  // in the bar from left to right; the page buttons first
+    std::function<void()> normalDataAsked_;
     std::vector<plot::PanelFrame> frames_;
     std::optional<int> dragX_;
     int barHeight_ = 36;
