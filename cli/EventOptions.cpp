@@ -1,6 +1,7 @@
 #include "cli/EventOptions.h"
 
 #include "app/reports/CsvTables.h"
+#include "platform/ProgramIo.h"
 
 namespace cli {
 
@@ -40,7 +41,7 @@ bool TakeEventOptions(std::string_view command, std::vector<std::string>& args, 
             io.eventsChosen = true;
         } else if (args[i] == "--markers") {
             if (!hasValue) return UsageError(io, "--markers needs a value") == kExitOk;
-            const auto markers = c3d::MarkerListNamed(args[++i]);
+            const auto markers = c3d::MarkerListNamed(platform::NameArgument(args[++i]));
             if (!markers)
                 return UsageError(io, "--markers takes LHEEL,RHEEL,LTOE,RTOE[,PELVIS...], not '" + args[i] + "'") ==
                        kExitOk;

@@ -8,6 +8,7 @@
 #include "cli/QuestionTurns.h"
 #include "cli/TerminalMessageBox.h"
 #include "platform/Processors.h"
+#include "platform/ProgramIo.h"
 
 namespace cli {
 
@@ -65,7 +66,7 @@ bool ParseBatchArgs(Args args, BatchFlags flags, BatchOptions& options) {
         } else if (flags.clinical && arg == "--clinical") {
             options.clinical = true;
         } else if (flags.label && arg == "--label" && hasValue) {
-            options.label = args[++i];
+            options.label = platform::NameArgument(args[++i]);
         } else if (flags.norms && arg == "--norms" && hasValue) {
             options.norms = args[++i];
         } else if (flags.output && arg == "-o" && hasValue) {

@@ -14,6 +14,7 @@
 #include "app/reports/PictureNames.h"
 #include "app/reports/PlotRefusal.h"
 #include "cli/NormsCommands.h"
+#include "platform/ProgramIo.h"
 #include "plot/NormalDataPlot.h"
 #include "plot/PictureFile.h"
 
@@ -162,7 +163,7 @@ int PlotPicture(Args args, Io& io) {
     if (parsed->Positional.size() != 2) return UsageError(io, "FILE and LABEL expected");
     if (!parsed->Norms.empty() && !parsed->Normalized) return UsageError(io, "--norms draws with --normalized");
     const plot::PlotKind kind = parsed->Normalized ? plot::PlotKind::Normalized : plot::PlotKind::OverTime;
-    return WriteRequested(parsed->Positional[0], {kind, parsed->Positional[1]}, *parsed, io);
+    return WriteRequested(parsed->Positional[0], {kind, platform::NameArgument(parsed->Positional[1])}, *parsed, io);
 }
 
 int ReportPicture(Args args, Io& io) {

@@ -11,6 +11,7 @@
 #include "app/reports/ReportCatalogue.h"
 #include "cli/EventOptions.h"
 #include "cli/FileBatch.h"
+#include "platform/ProgramIo.h"
 
 namespace cli {
 
@@ -51,10 +52,10 @@ app::ReportInputs InputsFrom(const app::ReportEntry& report, Args values, bool t
     inputs.tagEvents = tagEvents;
     for (std::size_t i = 0; i < report.inputs.size(); ++i) {
         switch (report.inputs[i]) {
-            case app::ReportInput::Group: inputs.group = values[i]; break;
-            case app::ReportInput::Param: inputs.param = values[i]; break;
+            case app::ReportInput::Group: inputs.group = platform::NameArgument(values[i]); break;
+            case app::ReportInput::Param: inputs.param = platform::NameArgument(values[i]); break;
             case app::ReportInput::PointLabel:
-            case app::ReportInput::AnalogLabel: inputs.label = values[i]; break;
+            case app::ReportInput::AnalogLabel: inputs.label = platform::NameArgument(values[i]); break;
         }
     }
     return inputs;

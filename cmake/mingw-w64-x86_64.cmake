@@ -1,6 +1,7 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (the posix thread
 # model, so std::thread works), linked statically: the programs need no DLL
-# beside them. The tests run under Wine.
+# beside them. The tests run under Wine (CMakeLists.txt finds it when tests
+# are built).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,6 +17,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-find_program(KELVANE_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KELVANE_WINE})

@@ -8,6 +8,8 @@ namespace platform {
 // translate line ends.
 std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
+std::string NameArgument(const std::string& argument) { return argument; }
+
 std::string RawCommandLine(const std::vector<std::string>& arguments) {
     std::string line;
     for (const std::string& argument : arguments) line += (line.empty() ? "" : " ") + argument;

@@ -11,6 +11,13 @@ namespace platform {
 // The arguments after the program's name, in UTF-8.
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
+// A name the trial holds (a label, a group, a parameter) given as an
+// argument, in the trial's 8-bit bytes: what POSIX hands over are already
+// bytes; on Windows, where the arguments arrive as UTF-16, a name whose
+// characters are all Latin-1 becomes those bytes (one byte each, as the file
+// stores "é"), any other stays UTF-8.
+std::string NameArgument(const std::string& argument);
+
 // The text after the program's name exactly as the program was started with
 // it (blanks and quotes as typed, blanks around it dropped) where the system
 // keeps the command line whole (Windows); elsewhere the arguments joined by

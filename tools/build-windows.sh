@@ -31,7 +31,7 @@ dir="${1:-build-windows}"
 toolchain="-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKELVANE_GUI=OFF"
 if [ -n "$programs_only" ]; then
   cmake -S . -B "$dir" -G Ninja $toolchain -DKELVANE_TESTS=OFF "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)" --target kelvane kelvane-cli kelvane-installer
+  cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target kelvane kelvane-cli kelvane-installer
   exit 0
 fi
 tools/build.sh "$dir" $toolchain "$@"

@@ -24,6 +24,16 @@ std::vector<std::string> ProgramArguments(int, char**) {
     return arguments;
 }
 
+std::string NameArgument(const std::string& argument) {
+    const std::wstring wide = win32::Wide(argument);
+    std::string bytes;
+    for (const wchar_t c : wide) {
+        if (c > 0xFF) return argument;
+        bytes += static_cast<char>(c);
+    }
+    return bytes;
+}
+
 std::string RawCommandLine(const std::vector<std::string>&) {
     // The program's name is skipped as the system reads it: up to the closing
     // quote when it starts with one, else up to the first blank.

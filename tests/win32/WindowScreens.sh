@@ -3,7 +3,7 @@
 # a picture of each. Where the design fits (1280x1024 at 96 dpi) the window
 # keeps its design size; at 1366x768 and at 150 % on 1920x1080 it is scaled
 # down to fit the screen (fonts with it), filling its height; every picture is
-# a compressed PNG.
+# a compressed PNG, and every button's caption shows whole in it.
 set -e
 exe="$1" trial="$2" work="$3"
 . "$(dirname "$0")/WinePrefix.sh"
@@ -30,6 +30,8 @@ for screen in 1280x1024:96 1366x768:96 1920x1080:144; do
   echo "$screen: window ${width}x${height}, picture $bytes bytes"
   [ "$width" -le "$screen_width" ] && [ "$height" -le "$screen_height" ] || { echo "$screen: the window does not fit"; exit 1; }
   [ "$bytes" -lt $((width * height * 3 / 10)) ] || { echo "$screen: the picture is not compressed"; exit 1; }
+  python3 "$(dirname "$0")/CaptionsWhole.py" "$(dirname "$0")/../../app/window/WindowDesign.cpp" "$picture" ||
+    { echo "$screen: a button's caption is cut off"; exit 1; }
   if [ "$size" = 1280x1024 ]; then
     # The client area's design size at 96 dpi, and no more than its frame around it.
     [ "$width" -ge 957 ] && [ "$height" -ge 769 ] && [ "$width" -le 1000 ] && [ "$height" -le 830 ] ||

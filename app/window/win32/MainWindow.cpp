@@ -1,6 +1,8 @@
 #include "app/window/win32/MainWindow.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +52,33 @@ double FittingDpi(int dpi, const RECT& work) {
     return dpi * std::clamp(std::min(width / designWidth, height / designHeight), 0.25, 1.0);
 }
 
+// Where a push button draws its caption: inside its theme's content margins,
+// or without a theme inside its 2-pixel frame; less the 1-pixel margin the
+// caption keeps on every side.
+RECT ButtonTextArea(HTHEME theme, HDC dc, const RECT& button) {
+    RECT area = button;
+    if (theme)
+        GetThemeBackgroundContentRect(theme, dc, BP_PUSHBUTTON, PBS_NORMAL, &button, &area);
+    else
+        InflateRect(&area, -2, -2);
+    InflateRect(&area, -1, -1);
+    return area;
+}
+
+// True when the caption shows whole in the area. The button measures its
+// caption wrapped at the area's width, then draws it wrapped again into the
+// measured rectangle, where a line that broke before a word may break once
+// more (its blank no longer fits): the lines it draws must fit the area.
+bool CaptionFits(HDC dc, const std::string& caption, const RECT& area) {
+    const std::wstring shown = platform::win32::Wide(caption);
+    constexpr UINT kWrap = DT_CALCRECT | DT_WORDBREAK | DT_CENTER;
+    RECT measured{0, 0, area.right - area.left, 0};
+    DrawTextW(dc, shown.c_str(), -1, &measured, kWrap);
+    RECT drawn{0, 0, measured.right, 0};
+    DrawTextW(dc, shown.c_str(), -1, &drawn, kWrap);
+    return drawn.right <= area.right - area.left && drawn.bottom <= area.bottom - area.top;
+}
+
 std::string WindowTextA(HWND control) {
     std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
     text.resize(static_cast<std::size_t>(GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
@@ -76,8 +105,10 @@ MainWindow::MainWindow() : logic_(*this) {
 void MainWindow::MakeFonts() {
     if (font_) DeleteObject(font_);
     if (boldFont_) DeleteObject(boldFont_);
-    // Every line of every label on one line in its label's width.
+    // Every line of every label on one line in its label's width, and every
+    // button's caption within its face.
     HDC dc = GetDC(nullptr);
+    HTHEME theme = OpenThemeData(window_, L"BUTTON");
     const double points = FittingPoints([&](double candidate) {
         HFONT font = DesignFont(candidate, layoutDpi_, false);
         HGDIOBJ old = SelectObject(dc, font);
@@ -92,10 +123,13 @@ void MainWindow::MakeFonts() {
                 fits = fits && size.cx <= Px(label.place.width);
             }
         }
+        for (const ButtonDesign& button : Buttons())
+            fits = fits && CaptionFits(dc, button.caption, ButtonTextArea(theme, dc, Px(button.place)));
         SelectObject(dc, old);
         DeleteObject(font);
         return fits;
     });
+    if (theme) CloseThemeData(theme);
     ReleaseDC(nullptr, dc);
     font_ = DesignFont(points, layoutDpi_, false);
     boldFont_ = DesignFont(points, layoutDpi_, true);

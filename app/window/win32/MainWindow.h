@@ -62,7 +62,8 @@ class MainWindow final : public WindowView {
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildControls();
-    // The window font fitted to the labels at layoutDpi_.
+    // The window font fitted to the labels and the buttons' captions at
+    // layoutDpi_.
     void MakeFonts();
     // Every control, the fonts and the window laid out again for the monitor
     // of the suggested place at dpi_.
