@@ -50,7 +50,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             settingsDone = app::win32::RunStartupSettings(settings, window);
             continue;
         }
-        if (window.Handle() && IsDialogMessageW(window.Handle(), &message)) continue;
+        if (window.TakesMessage(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

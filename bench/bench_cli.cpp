@@ -5,62 +5,21 @@
 // and the GCD files of 100 hard-linked copies of the public treadmill trial
 // (11,200 new files on every run) on one worker and on eight; the normal data
 // of 100 generated control trials on eight workers.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/CliRuns.h"
 #include "bench/LargeTrial.h"
 #include "tools/sample/WalkingTrial.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Seconds from the start of kelvane-cli with these arguments to its exit.
-double RunSeconds(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    const std::string program = KELVANE_CLI;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
-    return seconds;
-}
-
-// setUp runs before each run, untimed.
-double Median(
-    const std::vector<std::string>& args, int runs, const std::function<void()>& setUp = [] {}) {
-    setUp();
-    RunSeconds(args);  // warms the page cache
-    std::vector<double> seconds;
-    for (int i = 0; i < runs; ++i) {
-        setUp();
-        seconds.push_back(RunSeconds(args));
-    }
-    std::nth_element(seconds.begin(), seconds.begin() + runs / 2, seconds.end());
-    return seconds[static_cast<std::size_t>(runs / 2)];
-}
+using bench::Median;
 
 // 100 names of the trial in a folder of their own: hard links, or copies
 // where the temp folder lies on another file system.

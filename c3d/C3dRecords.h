@@ -250,6 +250,10 @@ enum class SampleState : uint8_t {
     // or as the real that files of reals store it as): the writer marks a
     // point it did not see or could not compute so.
     NegativeResidual,
+    // X, Y or Z is not a finite number (NaN, infinity): no measurement is.
+    NotFinite,
+    // The frame lies past the end of a file cut short: it reads as zeros.
+    NotInFile,
 };
 
 // File positions of the frame data are 64-bit: a long trial with wide frames

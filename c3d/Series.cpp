@@ -25,9 +25,10 @@ struct DataLayout {
     float scale = 0;             // applied to integer coordinates
     double secondsPerFrame = 0;  // 1 / PointFrameRate, in double as the frame times take it
     double walkStart = 0;
+    int64_t framesHeld = 0;  // the frames the file holds whole; those after them read as zeros
 };
 
-DataLayout LayoutOf(const C3dHeader& h) {
+DataLayout LayoutOf(const C3dHeader& h, int64_t fileSize) {
     DataLayout d;
     d.integers = h.DataStoredAsIntegerOrSingle == 1;
     d.dec = h.ProcessorType == kProcessorDec;
@@ -40,6 +41,9 @@ DataLayout LayoutOf(const C3dHeader& h) {
     d.sampleStep = RoundHalfEven(static_cast<double>(h.AnalogChannelsCount) * static_cast<double>(d.width));
     d.secondsPerFrame = 1.0 / static_cast<double>(h.PointFrameRate);
     d.walkStart = static_cast<double>(h.WalkStartTime);
+    const int64_t frames = std::max<int64_t>(h.PointFrameCount, 0);
+    d.framesHeld =
+        d.frameLength > 0 ? std::clamp<int64_t>((fileSize - (d.first - 1)) / d.frameLength, 0, frames) : frames;
     return d;
 }
 
@@ -82,7 +86,12 @@ PointSample DecodePoint(const modKelvane& trial, const DataLayout& d, int64_t po
     s.Y = Coordinate(d, words + d.width);
     s.Z = Coordinate(d, words + 2 * d.width);
     s.Residual = WordValue(d, words + 3 * d.width);
-    if (s.Residual < 0) s.State = SampleState::NegativeResidual;
+    if (frame > d.framesHeld)
+        s.State = SampleState::NotInFile;
+    else if (s.Residual < 0)
+        s.State = SampleState::NegativeResidual;
+    else if (!std::isfinite(s.X) || !std::isfinite(s.Y) || !std::isfinite(s.Z))
+        s.State = SampleState::NotFinite;
     s.Time = FrameTime(d, frame);
     s.NextFramePosition = frame == h.PointFrameCount ? 0 : position + d.frameLength;
     s.NextPointPosition = point == h.PointLabelCount ? 0 : position + 4 * d.width;
@@ -152,30 +161,24 @@ int64_t FirstNonFiniteFrame(const AnalogSeries& series) {
     return 0;
 }
 
-int64_t modKelvane::FramesInFile() const {
-    const int64_t frames = std::max<int64_t>(state_.Header.PointFrameCount, 0);
-    const DataLayout d = LayoutOf(state_.Header);
-    if (d.frameLength <= 0) return frames;
-    const int64_t held = (state_.C3dFile.Size() - (d.first - 1)) / d.frameLength;
-    return std::clamp<int64_t>(held, 0, frames);
-}
+int64_t modKelvane::FramesInFile() const { return LayoutOf(state_.Header, state_.C3dFile.Size()).framesHeld; }
 
 PointSample modKelvane::ReadPointFrame(int64_t position) const {
-    const DataLayout d = LayoutOf(state_.Header);
+    const DataLayout d = LayoutOf(state_.Header, state_.C3dFile.Size());
     if (d.frameLength <= 0) return PointSample{};
     const int64_t point = ((position - d.first) % d.frameLength) / (4 * d.width) + 1;
     return DecodePoint(*this, d, position, FrameOf(d, position), point);
 }
 
 AnalogSample modKelvane::ReadAnalogFrame(int64_t& position) const {
-    const DataLayout d = LayoutOf(state_.Header);
+    const DataLayout d = LayoutOf(state_.Header, state_.C3dFile.Size());
     return DecodeAnalog(*this, d, position, FrameOf(d, position));
 }
 
 PointSeries modKelvane::GetPointSeries(int pointIndex) const {
     const C3dHeader& h = state_.Header;
     if (pointIndex < 1 || pointIndex > h.PointLabelCount || h.PointFrameCount < 1) return {};
-    const DataLayout d = LayoutOf(h);
+    const DataLayout d = LayoutOf(h, state_.C3dFile.Size());
     PointSeries series(static_cast<std::size_t>(h.PointFrameCount));
     int64_t position = d.first + (pointIndex - 1) * 4 * d.width;
     for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame, position += d.frameLength) {
@@ -205,7 +208,7 @@ int64_t modKelvane::AllPointCoordinateCount() const {
 void modKelvane::ReadAllPointCoordinates(std::span<float> coordinates) const {
     const C3dHeader& h = state_.Header;
     if (coordinates.size() != static_cast<std::size_t>(AllPointCoordinateCount()) || coordinates.empty()) return;
-    const DataLayout d = LayoutOf(h);
+    const DataLayout d = LayoutOf(h, state_.C3dFile.Size());
     const int64_t pointLength = 4 * d.width;
     std::vector<uint8_t> frame(static_cast<std::size_t>(pointLength * h.PointLabelCount));
     float* out = coordinates.data();
@@ -233,7 +236,7 @@ AnalogSeries modKelvane::GetAnalogSeries(int channelIndex) const {
     // more values than that is not read.
     const int64_t values = int64_t{h.PointFrameCount} * std::max<int16_t>(h.AnalogSamplesPerChannel, 0);
     if (values > state_.C3dFile.Size()) return {};
-    const DataLayout d = LayoutOf(h);
+    const DataLayout d = LayoutOf(h, state_.C3dFile.Size());
     AnalogSeries series(static_cast<std::size_t>(h.PointFrameCount));
     const int64_t firstSample = d.first + 4 * d.width * h.PointLabelCount + (channelIndex - 1) * d.width;
     for (int64_t frame = 1; frame <= h.PointFrameCount; ++frame) {

@@ -31,10 +31,12 @@ struct CsvTable {
 FileOutcome Refused(std::string refusal) { return {kExitLookupFailed, std::move(refusal)}; }
 
 // Strides first: a trial without them has no rows, and says so in the status.
+// The clinical tables bridge samples that are not numbers, as the pictures do.
 template <typename Write>
-FileOutcome StrideRows(const c3d::modKelvane& trial, Write write) {
+FileOutcome StrideRows(const c3d::modKelvane& trial, Write write,
+                       gait::NonFiniteSamples nonFinite = gait::NonFiniteSamples::AsStored) {
     if (std::string refusal = app::GcdFilesRefusal(trial); !refusal.empty()) return Refused(std::move(refusal));
-    gait::TrialSplines splines(trial);
+    gait::TrialSplines splines(trial, nonFinite);
     gait::clsGcdCalcs calcs(splines);
     write(calcs);
     return {.note = app::NonFiniteSplineText(splines)};
@@ -68,8 +70,11 @@ const CsvTable kTables[] = {
      },
      app::CsvClinicalMeasuresHeader(),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {
-         return StrideRows(trial,
-                           [&](gait::clsGcdCalcs& calcs) { app::WriteCsvClinicalMeasureRows(path, calcs, out); });
+         FileOutcome outcome =
+             StrideRows(trial, [&](gait::clsGcdCalcs& calcs) { app::WriteCsvClinicalMeasureRows(path, calcs, out); });
+         // The clinical lengths take the toes at the strikes' frames, not their splines.
+         if (outcome.status == kExitOk && outcome.note.empty()) outcome.note = app::NonFiniteMeasuresText(trial);
+         return outcome;
      }},
     {"normalized", true, true, std::string(app::kCsvNormalizedHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string& label, text::ReportSink& out) {
@@ -83,7 +88,8 @@ const CsvTable kTables[] = {
          if (std::string refusal = app::NormalizedCurvesRefusal(trial, label); !refusal.empty())
              return Refused(std::move(refusal));
          return StrideRows(
-             trial, [&](gait::clsGcdCalcs& calcs) { app::WriteCsvClinicalNormalizedRows(path, calcs, label, out); });
+             trial, [&](gait::clsGcdCalcs& calcs) { app::WriteCsvClinicalNormalizedRows(path, calcs, label, out); },
+             gait::NonFiniteSamples::Bridged);
      }},
     {"events", false, false, std::string(app::kCsvEventsHeader),
      [](const std::string& path, const c3d::modKelvane& trial, const std::string&, text::ReportSink& out) {

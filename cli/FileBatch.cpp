@@ -7,6 +7,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/QuestionTurns.h"
 #include "cli/TerminalMessageBox.h"
+#include "platform/FreedMemory.h"
 #include "platform/Processors.h"
 #include "platform/ProgramIo.h"
 
@@ -105,9 +106,18 @@ FileOutcome AfterReading(const c3d::modKelvane& trial, FileOutcome outcome, bool
     return outcome;
 }
 
+std::vector<ListedFile> BatchFiles(const BatchOptions& options) {
+    return TakeShard(ExpandInputs(options.inputs, options.gcdFiles), options.shard);
+}
+
 int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job) {
+    return RunBatch(options, BatchFiles(options), kind, io, job);
+}
+
+int RunBatch(const BatchOptions& options, const std::vector<ListedFile>& files, BatchOutput kind, Io& io,
+             const FileJob& job) {
+    platform::KeepFreedMemoryForReuse();
     const bool gcdFiles = kind == BatchOutput::GcdFiles;
-    const std::vector<ListedFile> files = TakeShard(ExpandInputs(options.inputs, options.gcdFiles), options.shard);
     std::vector<FileOutcome> outcomes(files.size());
     ProgressLine progress(io.err, io.progressOnErr && !options.quiet, gcdFiles, files.size());
     TerminalMessageBox terminal(io.in, io.err, io.askOnIn);

@@ -65,6 +65,11 @@ enum class BatchOutput { Reports, GcdFiles };
 // status is kExitCancelled after a Cancel, else the first failure's in file
 // order.
 int RunBatch(const BatchOptions& options, BatchOutput kind, Io& io, const FileJob& job);
+// The files of such a run, for a command that looks at the list before it
+// runs, and the run over them.
+std::vector<ListedFile> BatchFiles(const BatchOptions& options);
+int RunBatch(const BatchOptions& options, const std::vector<ListedFile>& files, BatchOutput kind, Io& io,
+             const FileJob& job);
 
 // The file's open failure as an outcome, or nothing when it opened and took
 // the events of the chosen rule.

@@ -22,7 +22,7 @@ std::vector<ListedFile> ExpandInputs(const std::vector<std::string>& inputs, boo
     std::vector<ListedFile> files;
     const auto add = [&files](std::vector<platform::FoundEntry> found) {
         for (platform::FoundEntry& f : found)
-            files.push_back({std::move(f.path), std::move(f.below), std::move(f.listingError)});
+            files.push_back({std::move(f.path), std::move(f.below), std::move(f.listingError), true});
     };
     for (const std::string& input : inputs) {
         if (platform::EntryAt(input, true) == platform::Entry::Folder) {

@@ -19,6 +19,7 @@ struct ListedFile {
     // Why the folder at path could not be listed (its files are not in the
     // list), or "" for a file.
     std::string listingError;
+    bool inFolder = false;  // found under a folder named, not named itself
 };
 
 // A file is kept as named (a missing one fails later at its open). A folder

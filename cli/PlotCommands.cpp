@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/FileBatch.h"
 #include "cli/PlotModule.h"
 #include "platform/Files.h"
 #include "platform/ProgramFile.h"
@@ -34,6 +35,24 @@ int Plot(Args args, Io& io) { return PlotPicture(args, io); }
 int Report(Args args, Io& io) { return ReportPicture(args, io); }
 #endif
 
+const std::string kReportDetails =
+    "  FILE          one trial: its own report\n"
+    "  FILE|FOLDER...  more than one file, or a folder (every .c3d file under it): one report of the session's\n"
+    "                trials, left and right each averaging the counted strides of all of them (n per panel), the\n"
+    "                stride table of all their strides with each trial's n, then a page of each trial's own table;\n"
+    "                the subject is the trials' SUBJECTS:NAMES (trials naming two subjects are refused, status 3),\n"
+    "                else the start their file names share; a trial without strides is named and left out\n"
+    "  --norms F     the normal data (from norms): its band behind every panel, and a last page, the Movement\n"
+    "                Analysis Profile (each Gait Variable Score and the GPS per side, the controls' own as lines)\n"
+    "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n"
+    "  --clinical    the stride table by capture software's definitions, the trial's stored values beside\n"
+    "  --size WxH    one trial's .png: a page in pixels, the A4 page fitted in and centred (default 1123x794)\n"
+    "  --dpi N       one trial's .png: the A4 page at N dots per inch, 24 to 600 (300: 3508x2480 pixels)\n"
+    "  --per-trial   one report per trial, OUTDIR/NAME.pdf for each FILE named and each file below a FOLDER at\n"
+    "                its place there (OUTDIR and its folders made as needed); a trial whose report would take a\n"
+    "                name already taken is refused; refusals are listed at the end; with it:\n" +
+    std::string(kBatchOptionsHelp);
+
 const Command kCommands[] = {
     {"plot", "FILE LABEL [--normalized [--norms NORMS.csv]] -o OUT [--size WxH]",
      "a picture of a label over time, or per stride over the gait cycle",
@@ -45,15 +64,10 @@ const Command kCommands[] = {
      "  -o OUT        the picture: OUT ends in .png, .svg or .pdf\n"
      "  --size WxH    its size in pixels (default 1200x800)\n",
      Plot},
-    {"report", "FILE [--norms NORMS.csv] -o OUT [--clinical] [--size WxH | --dpi N]",
-     "the gait report: kinematics, kinetics where present, and the stride table",
-     "  --norms F     the normal data (from norms): its band behind every panel, and a last page, the Movement\n"
-     "                Analysis Profile (each Gait Variable Score and the GPS per side, the controls' own as lines)\n"
-     "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n"
-     "  --clinical    the stride table by capture software's definitions, the trial's stored values beside\n"
-     "  --size WxH    a .png's page in pixels, the A4 page fitted in and centred (default 1123x794, A4 at 96 dpi)\n"
-     "  --dpi N       a .png's A4 page at N dots per inch, 24 to 600 (300: 3508x2480 pixels)\n",
-     Report},
+    {"report",
+     "FILE|FOLDER... [--norms NORMS.csv] -o OUT [--clinical] [--size WxH | --dpi N] | FILE|FOLDER... --per-trial -o "
+     "OUTDIR",
+     "the gait report: kinematics, kinetics where present, and the stride table", kReportDetails, Report},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // report, written to PNG, SVG or PDF.
 #include "cli/PlotModule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include "app/reports/PictureNames.h"
 #include "app/reports/PlotRefusal.h"
 #include "cli/NormsCommands.h"
+#include "cli/ReportSets.h"
+#include "platform/Files.h"
 #include "platform/ProgramIo.h"
 #include "plot/NormalDataPlot.h"
 #include "plot/PictureFile.h"
@@ -22,9 +25,9 @@ namespace cli {
 
 namespace {
 
-constexpr plot::PixelSize kDefaultPlotSize{1200, 800};
 constexpr int kLargestSide = 10000;
 constexpr int kLowestDpi = 24, kHighestDpi = 600;
+constexpr std::string_view kPerTrial = "--per-trial";
 
 // WxH with both sides from 16 to kLargestSide pixels.
 std::optional<plot::PixelSize> ParseSize(const std::string& text) {
@@ -49,16 +52,6 @@ plot::PixelSize PageAtDpi(int dpi) {
     const auto side = [dpi](double mm) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); };
     return {side(297), side(210)};
 }
-
-struct PictureArgs {
-    std::vector<std::string> Positional;
-    std::string Output;
-    plot::PixelSize Size = kDefaultPlotSize;
-    bool SizeGiven = false;  // the report's pages are then drawn into Size (or at Dpi)
-    bool Normalized = false;
-    std::string Norms;  // --norms NORMS.csv: the band and, in the report, the profile page
-    bool Clinical = false;
-};
 
 // Nothing when an option is unknown, lacks its value or the output names no picture format.
 std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io) {
@@ -119,27 +112,38 @@ std::string NonFiniteNote(const c3d::modKelvane& trial, const plot::PlotRequest&
     return app::NonFiniteAnalogText(trial, request.Label);
 }
 
-// Refused before anything is drawn; the file is written whole or not at all.
 int WriteRequested(const std::string& file, const plot::PlotRequest& request, const PictureArgs& parsed, Io& io) {
     c3d::modKelvane trial;
     if (const int status = OpenTrial(trial, file, io); status != kExitOk) return status;
+    return WriteTrialPicture(trial, file, request, parsed, io);
+}
+
+}  // namespace
+
+int WriteTrialPicture(const c3d::modKelvane& trial, const std::string& file, const plot::PlotRequest& request,
+                      const PictureArgs& parsed, Io& io) {
     if (const std::string refusal = app::PlotRefusal(trial, request); !refusal.empty()) {
         ReportFileError(file, refusal, io);
         return kExitLookupFailed;
     }
+    // Everything the picture takes from the trial is read before the check.
     plot::PlotContent content = plot::BuildPlot(trial, request, file);
+    const std::string note = NonFiniteNote(trial, request);
+    if (!parsed.Norms.empty()) {
+        const std::optional<clinic::NormalData> norms = ReadNormsFile(parsed.Norms, io);
+        if (!norms) {
+            if (!note.empty()) ReportFileError(file, note, io);
+            return kExitLookupFailed;
+        }
+        plot::AddNormalData(content, trial, *norms, std::filesystem::path(parsed.Norms).filename().string());
+    }
     // The picture holds its own copy of what it draws: what the check finds
     // unchanged stays right while the picture is drawn and takes its name.
     if (trial.FileChanged()) {
         ReportFileError(file, c3d::OpenResultMessage(c3d::kOpenFileChanged), io);
         return kExitFileChanged;
     }
-    if (const std::string note = NonFiniteNote(trial, request); !note.empty()) ReportFileError(file, note, io);
-    if (!parsed.Norms.empty()) {
-        const std::optional<clinic::NormalData> norms = ReadNormsFile(parsed.Norms, io);
-        if (!norms) return kExitLookupFailed;
-        plot::AddNormalData(content, trial, *norms, std::filesystem::path(parsed.Norms).filename().string());
-    }
+    if (!note.empty()) ReportFileError(file, note, io);
     plot::PictureLayout layout = plot::LayoutFor(content, parsed.Size);
     if (parsed.SizeGiven) layout.Pixels = parsed.Size;
     layout.Title = app::PlotTitle(request, file);
@@ -155,8 +159,6 @@ int WriteRequested(const std::string& file, const plot::PlotRequest& request, co
     return kExitNotWritten;
 }
 
-}  // namespace
-
 int PlotPicture(Args args, Io& io) {
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, true, io);
     if (!parsed) return kExitUsage;
@@ -167,15 +169,25 @@ int PlotPicture(Args args, Io& io) {
 }
 
 int ReportPicture(Args args, Io& io) {
+    if (std::find(args.begin(), args.end(), kPerTrial) != args.end()) {
+        std::vector<std::string> rest;
+        std::copy_if(args.begin(), args.end(), std::back_inserter(rest),
+                     [](const std::string& a) { return a != kPerTrial; });
+        return WritePerTrialReports(rest, io);
+    }
     const std::optional<PictureArgs> parsed = ParsePictureArgs(args, false, io);
     if (!parsed) return kExitUsage;
-    if (parsed->Positional.size() != 1) return UsageError(io, "one FILE expected");
+    if (parsed->Positional.empty()) return UsageError(io, "FILE expected");
     if (plot::FormatOfPath(parsed->Output) == plot::PictureFormat::Svg) {
         return UsageError(io, parsed->Output + ": the report is written as .pdf or .png.");
     }
     if (parsed->SizeGiven && plot::FormatOfPath(parsed->Output) != plot::PictureFormat::Png)
         return UsageError(io, "--size and --dpi are for a .png report; the PDF's pages are A4");
-    return WriteRequested(parsed->Positional[0], {plot::PlotKind::Report, "", parsed->Clinical}, *parsed, io);
+    // One file is the trial's own report; more, or a folder, one report of their session.
+    const std::vector<std::string>& inputs = parsed->Positional;
+    if (inputs.size() == 1 && platform::EntryAt(inputs[0], true) != platform::Entry::Folder)
+        return WriteRequested(inputs[0], {plot::PlotKind::Report, "", parsed->Clinical}, *parsed, io);
+    return WriteSessionReport(inputs, parsed->Output, {parsed->Norms, parsed->Clinical}, io);
 }
 
 }  // namespace cli

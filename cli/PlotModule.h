@@ -6,14 +6,37 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/CliCommon.h"
+#include "plot/PictureLayout.h"
+#include "plot/PlotRequest.h"
 
 namespace cli {
 
 // The arguments are those after the command's name.
 int PlotPicture(Args args, Io& io);
 int ReportPicture(Args args, Io& io);
+
+inline constexpr plot::PixelSize kDefaultPlotSize{1200, 800};
+
+// A picture command's arguments, parsed.
+struct PictureArgs {
+    std::vector<std::string> Positional;
+    std::string Output;
+    plot::PixelSize Size = kDefaultPlotSize;
+    bool SizeGiven = false;  // --size or --dpi: the report's pages are then drawn into Size
+    bool Normalized = false;
+    std::string Norms;  // --norms NORMS.csv: the band and, in the report, the profile page
+    bool Clinical = false;
+};
+
+// The picture of a trial the command opened from file: refused before
+// anything is drawn, else written whole under parsed.Output, or not at all
+// when the trial's file changed while the picture was read from it
+// (kExitFileChanged).
+int WriteTrialPicture(const c3d::modKelvane& trial, const std::string& file, const plot::PlotRequest& request,
+                      const PictureArgs& parsed, Io& io);
 
 }  // namespace cli
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/reports/DataReports.h"
+#include "app/reports/GaitReports.h"
 #include "app/reports/ReportCatalogue.h"
 #include "cli/EventOptions.h"
 #include "cli/FileBatch.h"
@@ -68,9 +69,11 @@ bool ReadsFrames(const app::ReportEntry& report) {
            });
 }
 
-// The label's sample that is not a number, told once, or "".
+// The label's sample that is not a number, told once, or "". The measures
+// report takes no label: its toe markers are told.
 std::string NonFiniteNote(const app::ReportEntry& report, const c3d::modKelvane& trial,
                           const app::ReportInputs& inputs) {
+    if (report.name == "measures") return app::NonFiniteMeasuresText(trial);
     for (app::ReportInput input : report.inputs) {
         if (input == app::ReportInput::PointLabel) return app::NonFinitePointText(trial, inputs.label);
         if (input == app::ReportInput::AnalogLabel) return app::NonFiniteAnalogText(trial, inputs.label);

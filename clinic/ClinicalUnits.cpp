@@ -28,8 +28,9 @@ constexpr PerKgRule kRules[] = {
 double LargestValid(const c3d::modKelvane& trial, LabelQuantity quantity) {
     double largest = 0;
     const auto& labels = trial.PointLabels();
+    const PointLabelKinds kinds(trial);
     for (int p = 1; p <= labels.Count() && p <= trial.Header().PointLabelCount; ++p) {
-        if (PointLabelKind(trial, labels(static_cast<std::size_t>(p))).Quantity != quantity) continue;
+        if (kinds.Of(labels(static_cast<std::size_t>(p))).Quantity != quantity) continue;
         for (const c3d::PointSample& s : trial.GetPointSeries(p))
             if (s.Valid())
                 largest = std::max({largest, std::fabs(static_cast<double>(s.X)), std::fabs(static_cast<double>(s.Y)),

@@ -11,25 +11,36 @@ bool EndsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+// A label is of the first kind whose POINT list holds it or whose ending it has.
+struct Kind {
+    std::string_view List, UnitName, Suffix;
+    bool Joint;
+    LabelQuantity Quantity;
+};
+constexpr Kind kKinds[] = {
+    {"ANGLES", "ANGLE_UNITS", "ANGLES", true, LabelQuantity::Angle},
+    {"MOMENTS", "MOMENT_UNITS", "MOMENT", true, LabelQuantity::Moment},
+    {"POWERS", "POWER_UNITS", "POWER", true, LabelQuantity::Power},
+    {"FORCES", "FORCE_UNITS", "FORCE", false, LabelQuantity::Force},
+};
+
 }  // namespace
 
-LabelKind PointLabelKind(const c3d::modKelvane& trial, std::string_view label) {
+PointLabelKinds::PointLabelKinds(const c3d::modKelvane& trial)
+    : pointUnit_(TextParameter(trial, "POINT", "UNITS").value_or("")) {
+    for (std::size_t k = 0; k < listed_.size(); ++k) {
+        if (const c3d::GroupAndParam found = trial.FindParameter("POINT", kKinds[k].List); found.Found())
+            for (const std::string_view entry : found.Param.CharValues) listed_[k].Keys.insert(text::NameKey(entry));
+        listed_[k].Unit = TextParameter(trial, "POINT", kKinds[k].UnitName).value_or("");
+    }
+}
+
+LabelKind PointLabelKinds::Of(std::string_view label) const {
     const std::string key = text::NameKey(label);
-    struct Kind {
-        std::string_view List, UnitName, Suffix;
-        bool Joint;
-        LabelQuantity Quantity;
-    };
-    static constexpr Kind kKinds[] = {
-        {"ANGLES", "ANGLE_UNITS", "ANGLES", true, LabelQuantity::Angle},
-        {"MOMENTS", "MOMENT_UNITS", "MOMENT", true, LabelQuantity::Moment},
-        {"POWERS", "POWER_UNITS", "POWER", true, LabelQuantity::Power},
-        {"FORCES", "FORCE_UNITS", "FORCE", false, LabelQuantity::Force},
-    };
-    for (const Kind& k : kKinds)
-        if (PointListHolds(trial, k.List, key) || EndsWith(key, k.Suffix))
-            return {TextParameter(trial, "POINT", k.UnitName).value_or(""), k.Joint, k.Quantity};
-    return {TextParameter(trial, "POINT", "UNITS").value_or(""), false};
+    for (std::size_t k = 0; k < listed_.size(); ++k)
+        if (listed_[k].Keys.contains(key) || EndsWith(key, kKinds[k].Suffix))
+            return {listed_[k].Unit, kKinds[k].Joint, kKinds[k].Quantity};
+    return {pointUnit_, false};
 }
 
 std::array<std::string, 3> PanelNames(bool joint) {

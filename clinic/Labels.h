@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "c3d/modKelvane.h"
 
@@ -21,7 +22,27 @@ struct LabelKind {
     bool Joint = false;  // an angle, moment or power: panels named by the planes
     LabelQuantity Quantity = LabelQuantity::Point;
 };
-LabelKind PointLabelKind(const c3d::modKelvane& trial, std::string_view label);
+
+// The kinds of the trial's labels, its POINT lists and units read once, so
+// that asking about every label of a trial with thousands costs no
+// parameter lookup per label.
+class PointLabelKinds {
+  public:
+    explicit PointLabelKinds(const c3d::modKelvane& trial);
+    LabelKind Of(std::string_view label) const;
+
+  private:
+    struct Listed {
+        std::unordered_set<std::string> Keys;  // the list's labels in their compare form
+        std::string Unit;
+    };
+    std::array<Listed, 4> listed_;  // angles, moments, powers, forces
+    std::string pointUnit_;
+};
+
+inline LabelKind PointLabelKind(const c3d::modKelvane& trial, std::string_view label) {
+    return PointLabelKinds(trial).Of(label);
+}
 std::array<std::string, 3> PanelNames(bool joint);
 
 // The label of the pair drawn over a side's strides: the label itself when

@@ -1,7 +1,5 @@
 #include "clinic/Parameters.h"
 
-#include "text/Strings.h"
-
 namespace clinic {
 
 std::optional<std::string> TextParameter(const c3d::modKelvane& trial, std::string_view group, std::string_view name,
@@ -20,15 +18,6 @@ std::optional<double> NumberParameter(const c3d::modKelvane& trial, std::string_
     if (const int16_t* value = found.Param.IntAt(i)) return *value;
     if (const float* value = found.Param.RealAt(i)) return *value;
     return std::nullopt;
-}
-
-bool PointListHolds(const c3d::modKelvane& trial, std::string_view list, std::string_view label) {
-    const c3d::GroupAndParam found = trial.FindParameter("POINT", list);
-    if (!found.Found()) return false;
-    const std::string key = text::NameKey(label);
-    for (const std::string_view entry : found.Param.CharValues)
-        if (text::NameKey(entry) == key) return true;
-    return false;
 }
 
 }  // namespace clinic

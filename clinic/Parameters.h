@@ -15,7 +15,5 @@ std::optional<std::string> TextParameter(const c3d::modKelvane& trial, std::stri
 // A numeric parameter's i-th value, stored as an integer or as a real.
 std::optional<double> NumberParameter(const c3d::modKelvane& trial, std::string_view group, std::string_view name,
                                       int i);
-// Whether a list parameter of POINT (ANGLES, MOMENTS, ...) names the label, in any letter case.
-bool PointListHolds(const c3d::modKelvane& trial, std::string_view list, std::string_view label);
 
 }  // namespace clinic

@@ -1,7 +1,11 @@
 #include "clinic/StrideCurves.h"
 
+#include <array>
 #include <cctype>
+#include <optional>
 
+#include "clinic/Labels.h"
+#include "clinic/StrideRules.h"
 #include "gait/modCubicSpline.h"
 
 namespace clinic {
@@ -16,18 +20,51 @@ bool EndsWithNoCase(std::string_view text, std::string_view ending) {
     return true;
 }
 
-// The stride's curves of one GCD table row, from the side's label or else its alternative.
-void AddRowCurves(gait::clsGcdCalcs& calcs, int stride, c3d::SideCode side, int axis, const gait::GcdCurveRow& row,
-                  std::vector<GcdStrideCurve>& curves) {
+constexpr std::array<c3d::SideCode, 2> kSides = {c3d::SideCode::Left, c3d::SideCode::Right};
+
+// The point that gives a side's curves of a GCD table row: the side's label,
+// else its alternative; "" when the trial has neither.
+std::string SourceLabel(const c3d::modKelvane& trial, const gait::GcdCurveRow& row, c3d::SideCode side) {
     const char letter = c3d::SideName(side)[0];
-    const c3d::modKelvane& trial = calcs.Trial();
-    std::string source = letter + std::string(row.Label);
-    if (!trial.PointLabelExists(source)) {
-        source = letter + std::string(row.AlternativeLabel);
-        if (row.AlternativeLabel.empty() || !trial.PointLabelExists(source)) return;
+    if (std::string label = letter + std::string(row.Label); trial.PointLabelExists(label)) return label;
+    if (row.AlternativeLabel.empty()) return "";
+    std::string alternative = letter + std::string(row.AlternativeLabel);
+    return trial.PointLabelExists(alternative) ? alternative : "";
+}
+
+// Per side, the strides that count for the point that gives the row's curves
+// (nothing where the trial has no such point).
+struct RowStrides {
+    const gait::GcdCurveRow* Row = nullptr;
+    std::array<std::string, 2> Sources;
+    std::array<std::optional<gait::StrideSet>, 2> Sets;
+};
+
+RowStrides CountRow(const gait::clsGcdCalcs& calcs, const gait::GcdCurveRow& row) {
+    RowStrides counted{&row, {}, {}};
+    for (std::size_t s = 0; s < kSides.size(); ++s) {
+        counted.Sources[s] = SourceLabel(calcs.Trial(), row, kSides[s]);
+        if (counted.Sources[s].empty()) continue;
+        // The rules judge each side by the label of its own side: one set serves both sides of a pair.
+        if (s == 1 && counted.Sets[0] && LabelForSide(counted.Sources[0], kSides[1]) == counted.Sources[1])
+            counted.Sets[1] = counted.Sets[0];
+        else
+            counted.Sets[s] = CountedStrides(calcs, counted.Sources[s]);
     }
+    return counted;
+}
+
+bool Counts(const gait::StrideSet& set, int index) {
+    for (const gait::StrideChoice& choice : set.All())
+        if (choice.Index == index) return choice.Counts();
+    return false;
+}
+
+// The stride's curves of one GCD table row from the given point.
+void AddRowCurves(gait::clsGcdCalcs& calcs, int stride, c3d::SideCode side, int axis, const gait::GcdCurveRow& row,
+                  const std::string& source, std::vector<GcdStrideCurve>& curves) {
     // Named by the row's label whichever point gave it, as its GCD file reads back.
-    const std::string label = letter + std::string(row.Label);
+    const std::string label = c3d::SideName(side)[0] + std::string(row.Label);
     const gait::NormalizedCurve samples = calcs.GetNormalizedCurve(source, stride);
     // The keys name the walking direction first, as the GCD file's sections are written.
     const int components[] = {axis, axis % 2 + 1, 3};
@@ -43,15 +80,20 @@ void AddRowCurves(gait::clsGcdCalcs& calcs, int stride, c3d::SideCode side, int 
 }  // namespace
 
 TrialCurves CountedStrideCurves(gait::clsGcdCalcs& calcs) {
+    std::vector<RowStrides> rows;
+    for (const gait::GcdCurveRow& row : gait::GcdCurveTable()) rows.push_back(CountRow(calcs, row));
     TrialCurves result;
     const auto& strides = calcs.Trial().Trial().Events.ValidStrides;
     for (int i = 1; i <= calcs.ValidStrideCount(); ++i) {
         const c3d::SideCode side = strides(static_cast<std::size_t>(i)).Side;
         if (side != c3d::SideCode::Left && side != c3d::SideCode::Right) continue;
+        const std::size_t s = side == c3d::SideCode::Left ? 0 : 1;
         const int axis = std::max(1, calcs.GetStrideMeasures(i).ProgressionAxis);
-        for (const gait::GcdCurveRow& row : gait::GcdCurveTable())
-            AddRowCurves(calcs, i, side, axis, row, result.Curves);
-        ++(side == c3d::SideCode::Left ? result.Left : result.Right);
+        const std::size_t before = result.Curves.size();
+        for (const RowStrides& row : rows)
+            if (row.Sets[s] && Counts(*row.Sets[s], i))
+                AddRowCurves(calcs, i, side, axis, *row.Row, row.Sources[s], result.Curves);
+        if (result.Curves.size() > before) ++(s == 0 ? result.Left : result.Right);
     }
     return result;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The curves a trial's strides give to normal data and to the Gait Profile
-// Score: of every counted stride, the curves a GCD file of it holds (the
-// rows of the GCD table, each component that has a key there), named by the
-// side's label and the point's own component. A GCD file read back gives
-// the same records for its one stride.
+// Score: the curves a GCD file of a stride holds (the rows of the GCD table,
+// each component that has a key there), named by the side's label and the
+// point's own component, of each stride that counts for the row's point as
+// the pictures count it (clinic/StrideRules.h: no missing samples, kinetics
+// only with plate contact). A GCD file read back gives the same records for
+// its one stride; it cannot tell which samples were missing.
 #include <string>
 #include <vector>
 
@@ -15,12 +17,11 @@ namespace clinic {
 
 struct TrialCurves {
     std::vector<GcdStrideCurve> Curves;
-    int Left = 0;  // the strides counted per side
+    int Left = 0;  // per side, the strides that give at least one curve
     int Right = 0;
     int Strides() const { return Left + Right; }
 };
 
-// Every valid stride counts.
 TrialCurves CountedStrideCurves(gait::clsGcdCalcs& calcs);
 // A GCD file holds one stride.
 TrialCurves GcdStrideCurves(std::string_view gcdText);

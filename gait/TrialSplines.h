@@ -2,7 +2,9 @@
 // Label lookups and fitted splines of one open trial, kept for the length of
 // one command. The trial is read-only while it is open, so a spline fitted
 // once serves every stride; each one is exactly what BuildSpline gives for
-// the label's whole series.
+// the label's whole series (its samples that are not finite numbers bridged,
+// where asked).
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,9 +20,19 @@ struct PointSplines {
     SplineCurve X, Y, Z;
 };
 
+// How a spline takes a coordinate that is not a finite number. The reports fit
+// every sample as stored, and a spline through such a one is not a number
+// along its whole length. The pictures and the clinical tables bridge it: on
+// the straight line between the finite values of the frames around it (the
+// nearest one at either end; 0 when there is none). The sample is not valid,
+// so a stride that holds it is left out there all the same; the others keep
+// their curves.
+enum class NonFiniteSamples : uint8_t { AsStored, Bridged };
+
 class TrialSplines {
   public:
-    explicit TrialSplines(const c3d::modKelvane& trial) : trial_(trial) {}
+    explicit TrialSplines(const c3d::modKelvane& trial, NonFiniteSamples nonFinite = NonFiniteSamples::AsStored)
+        : trial_(trial), nonFinite_(nonFinite) {}
     TrialSplines(const TrialSplines&) = delete;
     TrialSplines& operator=(const TrialSplines&) = delete;
 
@@ -36,6 +48,7 @@ class TrialSplines {
 
   private:
     const c3d::modKelvane& trial_;
+    NonFiniteSamples nonFinite_;
     std::unordered_map<std::string, int> indices_;  // by the label's compare form
     std::map<int, PointSplines> points_;
     int nonFinitePoint_ = 0;

@@ -82,8 +82,8 @@ StrideMeasures clsGcdCalcs::GetStrideMeasures(int strideIndex) {
     m.DoubleSupportPct = Pct(Between(t2, t3) + Between(t0, t1), st);
     m.VideoRate = Trial().Header().PointFrameRate;
 
-    const int leftToe = splines_.PointIndex("LTOE");
-    const int rightToe = splines_.PointIndex("RTOE");
+    const int leftToe = splines_.PointIndex(kMeasureToes[0]);
+    const int rightToe = splines_.PointIndex(kMeasureToes[1]);
     if (leftToe == 0 || rightToe == 0) return m;
     const bool left = s.Side == c3d::SideCode::Left;
     const PointSplines& own = splines_.Point(left ? leftToe : rightToe);

@@ -18,6 +18,8 @@
 namespace gait {
 
 inline constexpr int kCurveSamples = 51;
+// The markers a stride's lengths and speed are splined from: the left and the right toe.
+inline constexpr std::array<std::string_view, 2> kMeasureToes = {"LTOE", "RTOE"};
 
 struct NormalizedSample {
     float X = 0;

@@ -17,10 +17,13 @@ double SmallerStep(double step) {
     return mantissa > 4.5 ? 2 * magnitude : mantissa > 1.5 ? magnitude : magnitude / 2;
 }
 
+// Far from zero a step may be too small for a double to tell k from k + 1: the ticks end there.
 std::vector<double> TicksAt(Range range, double step) {
     std::vector<double> values;
-    for (double k = std::ceil(range.Low / step - 1e-9); k * step <= range.High + step * 1e-9; ++k)
+    for (double k = std::ceil(range.Low / step - 1e-9); k * step <= range.High + step * 1e-9; ++k) {
+        if (!values.empty() && k * step <= values.back()) break;
         values.push_back(k * step);
+    }
     return values;
 }
 
@@ -42,8 +45,9 @@ Ticks RoundTicks(Range range, int wanted) {
             break;
         }
     ticks.Values = TicksAt(range, ticks.Step);
-    // A short axis still gets ticks towards its ends, not one in the middle alone.
-    while (ticks.Values.size() < 3) {
+    // A short axis still gets ticks towards its ends, not one in the middle
+    // alone; a few steps down the ladder always give them on a mappable range.
+    for (int down = 0; ticks.Values.size() < 3 && down < 8; ++down) {
         ticks.Step = SmallerStep(ticks.Step);
         ticks.Values = TicksAt(range, ticks.Step);
     }
@@ -57,7 +61,7 @@ Range RoundedOut(Range range, int wanted) {
         range = {range.Low - pad, range.Low + pad};
     }
     const double step = RoundTicks(range, wanted).Step;
-    return {std::floor(range.Low / step + 1e-9) * step, std::ceil(range.High / step - 1e-9) * step};
+    return MappableOr({std::floor(range.Low / step + 1e-9) * step, std::ceil(range.High / step - 1e-9) * step}, {0, 1});
 }
 
 std::string TickText(double value, double step) {

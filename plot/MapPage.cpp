@@ -2,6 +2,7 @@
 // Score (left red, right green), the sides' GPS and the overall GPS last,
 // and across each pair a line at the lab's control strides' own score.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "plot/Painters.h"
@@ -43,7 +44,7 @@ std::string Shortfall(const char* side, const clinic::SideProfile& profile) {
 
 void DrawBar(Canvas& canvas, const PanelFrame& frame, double left, double width, const std::optional<double>& value,
              Color colour) {
-    if (!value) return;
+    if (!value || !std::isfinite(*value)) return;
     const double top = frame.YToDevice(*value), bottom = frame.YToDevice(0);
     canvas.FillRect({left, top, width, bottom - top}, colour);
     DrawText(canvas, {left - 10, top - kReportStyle.Text * 1.4, width + 20, kReportStyle.Text * 1.3}, Score(value),
@@ -89,7 +90,7 @@ void PaintMapPage(Canvas& canvas, const ReportModel& report, int pageIndex) {
     double highest = 1;
     for (const Group& g : groups)
         for (const auto& v : {g.Left, g.Right, g.Control})
-            if (v) highest = std::max(highest, *v);
+            if (v && std::isfinite(*v)) highest = std::max(highest, *v);
     const Rect chart = below.Adjusted(40, 40, -20, -110);
     const Rect plotArea = PlotAreaIn(chart, kReportStyle);
     const PanelFrame frame{plotArea,
@@ -104,7 +105,7 @@ void PaintMapPage(Canvas& canvas, const ReportModel& report, int pageIndex) {
         const double middle = plotArea.Left + slot * (static_cast<double>(i) + 0.5);
         DrawBar(canvas, frame, middle - bar - 1, bar, g.Left, SideColor(c3d::SideCode::Left));
         DrawBar(canvas, frame, middle + 1, bar, g.Right, SideColor(c3d::SideCode::Right));
-        if (g.Control) {
+        if (g.Control && std::isfinite(*g.Control)) {
             const double y = frame.YToDevice(*g.Control);
             canvas.Line({middle - slot * 0.42, y}, {middle + slot * 0.42, y}, {kControlLine, 2, {6, 3}});
         }

@@ -1,4 +1,6 @@
 // The normal band under a cycle panel and its entry in the legend.
+#include <cmath>
+
 #include "plot/CyclePanel.h"
 #include "plot/Text.h"
 
@@ -17,13 +19,18 @@ void WidenByNormBand(Range& range, const NormalizedModel& model, std::size_t com
     const MeanAndSd* band = BandOf(model, component);
     if (!band) return;
     for (std::size_t j = 0; j < band->Mean.size(); ++j) {
-        range.Low = std::min(range.Low, static_cast<double>(band->Mean[j] - band->Sd[j]));
-        range.High = std::max(range.High, static_cast<double>(band->Mean[j] + band->Sd[j]));
+        const double low = static_cast<double>(band->Mean[j]) - band->Sd[j];
+        const double high = static_cast<double>(band->Mean[j]) + band->Sd[j];
+        if (!std::isfinite(low) || !std::isfinite(high)) continue;
+        range.Low = std::min(range.Low, low);
+        range.High = std::max(range.High, high);
     }
 }
 
 void DrawNormBand(Canvas& canvas, const PanelFrame& frame, const NormalizedModel& model, std::size_t component) {
-    if (const MeanAndSd* band = BandOf(model, component)) canvas.FillPolygon(SdBand(*band, frame), kNormBandGrey);
+    const MeanAndSd* norms = BandOf(model, component);
+    if (!norms) return;
+    if (const std::vector<Point> band = SdBand(*norms, frame); !band.empty()) canvas.FillPolygon(band, kNormBandGrey);
 }
 
 double DrawNormBandLegend(Canvas& canvas, const Rect& box, const NormalizedModel& model, double textSize) {

@@ -22,14 +22,20 @@ NormBand BandFor(const NormalizedModel& model, const clinic::NormalData& norms) 
 
 void AddNormalData(PlotContent& content, const c3d::modKelvane& trial, const clinic::NormalData& norms,
                    const std::string& normsName) {
+    if (!std::holds_alternative<ReportModel>(content))
+        return AddNormalData(content, clinic::TrialCurves{}, norms, normsName);
+    gait::TrialSplines splines(trial, gait::NonFiniteSamples::Bridged);
+    gait::clsGcdCalcs calcs(splines);
+    AddNormalData(content, clinic::CountedStrideCurves(calcs), norms, normsName);
+}
+
+void AddNormalData(PlotContent& content, const clinic::TrialCurves& strides, const clinic::NormalData& norms,
+                   const std::string& normsName) {
     if (auto* curves = std::get_if<NormalizedModel>(&content)) curves->Band = BandFor(*curves, norms);
     auto* report = std::get_if<ReportModel>(&content);
     if (!report) return;
     for (ReportPage& page : report->Pages)
         for (NormalizedModel& row : page.Rows) row.Band = BandFor(row, norms);
-    gait::TrialSplines splines(trial);
-    gait::clsGcdCalcs calcs(splines);
-    const clinic::TrialCurves strides = clinic::CountedStrideCurves(calcs);
     report->Profile =
         MovementProfile{clinic::ScoreProfile(clinic::SideMeanCurves(strides.Curves, c3d::SideCode::Left),
                                              clinic::SideMeanCurves(strides.Curves, c3d::SideCode::Right), norms),

@@ -16,11 +16,23 @@ namespace {
 
 double CyclePct(std::size_t sample) { return 100.0 * static_cast<double>(sample) / (gait::kCurveSamples - 1); }
 
-std::vector<Point> CycleLine(const CycleCurve& values, const PanelFrame& frame) {
+bool Finite(Point p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+// The curve's line, broken where a value is not a finite number.
+void DrawCycleLine(Canvas& canvas, const CycleCurve& values, const PanelFrame& frame, const Pen& pen) {
     std::vector<Point> line;
-    line.reserve(gait::kCurveSamples);
-    for (std::size_t j = 0; j < values.size(); ++j) line.push_back(frame.ToDevice(CyclePct(j), values[j]));
-    return line;
+    const auto flush = [&] {
+        if (!line.empty()) canvas.Polyline(line, pen);
+        line.clear();
+    };
+    for (std::size_t j = 0; j < values.size(); ++j) {
+        const Point p = frame.ToDevice(CyclePct(j), values[j]);
+        if (Finite(p))
+            line.push_back(p);
+        else
+            flush();
+    }
+    flush();
 }
 
 }  // namespace
@@ -30,6 +42,7 @@ std::vector<Point> SdBand(const MeanAndSd& m, const PanelFrame& frame) {
     band.reserve(2 * gait::kCurveSamples);
     for (std::size_t j = 0; j < m.Mean.size(); ++j) band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] + m.Sd[j]));
     for (std::size_t j = m.Mean.size(); j-- > 0;) band.push_back(frame.ToDevice(CyclePct(j), m.Mean[j] - m.Sd[j]));
+    if (!std::all_of(band.begin(), band.end(), Finite)) band.clear();
     return band;
 }
 
@@ -38,6 +51,7 @@ Range CycleValueRange(const NormalizedModel& model, const CyclePanelPlan& panel,
     Range r{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
     if (panel.StandardRange) r = {panel.StandardRange->first, panel.StandardRange->second};
     const auto take = [&r](double v) {
+        if (!std::isfinite(v)) return;
         r.Low = std::min(r.Low, v);
         r.High = std::max(r.High, v);
     };
@@ -65,23 +79,22 @@ void DrawCyclePanel(Canvas& canvas, const PanelFrame& frame, const NormalizedMod
         const MeanAndSd& m = side.Components[component];
         if (strideLines) {
             const Pen dashed{color.WithAlpha(140), 0.8, {3, 3}};
-            for (const CycleComponents& stride : side.LeftOut)
-                canvas.Polyline(CycleLine(stride[component], frame), dashed);
+            for (const CycleComponents& stride : side.LeftOut) DrawCycleLine(canvas, stride[component], frame, dashed);
         }
         if (side.Strides.empty()) continue;  // nothing to average
         if (side.Strides.size() > 1) {       // one stride has no spread to show
-            canvas.FillPolygon(SdBand(m, frame), color.WithAlpha(45));
+            if (const std::vector<Point> band = SdBand(m, frame); !band.empty())
+                canvas.FillPolygon(band, color.WithAlpha(45));
         }
         if (strideLines) {
             const Pen thin{color.WithAlpha(110), 0.8};
-            for (const CycleComponents& stride : side.Strides)
-                canvas.Polyline(CycleLine(stride[component], frame), thin);
+            for (const CycleComponents& stride : side.Strides) DrawCycleLine(canvas, stride[component], frame, thin);
         }
-        if (side.FootOffPct) {
+        if (side.FootOffPct && std::isfinite(*side.FootOffPct)) {
             const double x = PixelColumnCentre(frame.XToDevice(*side.FootOffPct));
             canvas.Line({x, frame.Area.Top}, {x, frame.Area.Bottom()}, FootOffPen(color));
         }
-        canvas.Polyline(CycleLine(m.Mean, frame), {color, 2.4, {}, true});
+        DrawCycleLine(canvas, m.Mean, frame, {color, 2.4, {}, true});
     }
 }
 

@@ -8,7 +8,7 @@ namespace plot {
 
 PlotContent BuildPlot(const c3d::modKelvane& trial, const PlotRequest& request, const std::string& path) {
     if (request.Kind == PlotKind::OverTime) return BuildTimeSeries(trial, request.Label);
-    gait::TrialSplines splines(trial);
+    gait::TrialSplines splines(trial, gait::NonFiniteSamples::Bridged);
     gait::clsGcdCalcs calcs(splines);
     if (request.Kind == PlotKind::Normalized) return BuildNormalized(calcs, request.Label);
     return BuildReport(calcs, path, request.Clinical);

@@ -85,8 +85,17 @@ TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view l
         const int perFrame = std::max(1, static_cast<int>(h.AnalogSamplesPerChannel));
         TimeCurve curve{model.Title, series(1).Time, frameStep / perFrame, {}};
         curve.Values.reserve(series.Items().size() * static_cast<std::size_t>(perFrame));
-        for (const c3d::AnalogSample& s : series)
-            for (const float stored : s.Values) curve.Values.push_back(scaling.InUnits(stored));
+        // Analog samples carry no residual: a frame the file does not hold and a
+        // value that is not a finite number in units are the gaps.
+        const int64_t held = trial.FramesInFile();
+        int64_t frame = 0;
+        for (const c3d::AnalogSample& s : series) {
+            const bool inFile = ++frame <= held;
+            for (const float stored : s.Values) {
+                const float value = scaling.InUnits(stored);
+                curve.Values.push_back(inFile && std::isfinite(value) ? value : kGap);
+            }
+        }
         model.Panels.push_back(std::move(curve));
     } else {
         return model;

@@ -96,14 +96,24 @@ struct ReportPage {
     std::vector<NormalizedModel> Rows;  // only the rows the trial holds
 };
 
-struct ReportModel {
+// One trial of a session's report: its file and its own stride table.
+struct SessionTrial {
     std::string FileName;
+    std::vector<clinic::StrideTableRow> StrideTable;
+};
+
+struct ReportModel {
+    std::string FileName;  // "" for a session, whose trials name their files
     std::string Subject;
+    bool SubjectGuessed = false;    // a session's subject from its trials' file names
     std::string Date;               // the trial's date, or "file date " and the day the file was written
     std::vector<ReportPage> Pages;  // kinematics first; kinetics when present
     std::vector<clinic::StrideTableRow> StrideTable;
     bool Clinical = false;                   // capture software's definitions, with the trial's stored values beside
     std::optional<MovementProfile> Profile;  // with normal data: a last page
+    // A session's trials, in the order named, each with its own table; empty
+    // for the report of one trial. The table above is then theirs pooled.
+    std::vector<SessionTrial> Trials;
 };
 
 // The date is the trial's TRIAL:DATE, else the day the file was last written.

@@ -3,6 +3,7 @@
 // overlaid as mean and band; beside it the sides' key and, on the first
 // page, the stride table.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "plot/CyclePanel.h"
@@ -32,11 +33,27 @@ std::string SummaryText(const clinic::StrideTableRow& row, const clinic::SideSum
     return text;
 }
 
-void DrawStrideTable(Canvas& canvas, const Rect& box, const ReportModel& report) {
-    const double line = kReportStyle.Text * 1.75;
-    DrawText(canvas, {box.Left, box.Top, box.Width, line},
-             report.Clinical ? "Stride table (clinical), mean ± SD" : "Stride table, mean ± SD",
-             {kReportStyle.Text * 1.2, true}, kBlack, HAlign::Left, VAlign::Middle);
+double TableLine() { return kReportStyle.Text * 1.75; }
+
+// The table's height: its title and head, a line per row and one of 0.8 per row with stored values.
+double StrideTableHeight(const std::vector<clinic::StrideTableRow>& rows) {
+    double lines = 2;
+    for (const clinic::StrideTableRow& row : rows) lines += row.Stored[0] || row.Stored[1] ? 1.8 : 1;
+    return lines * TableLine();
+}
+
+// The strides a side's table counts: those of its fullest row.
+int TableStrides(const std::vector<clinic::StrideTableRow>& rows, std::size_t side) {
+    int n = 0;
+    for (const clinic::StrideTableRow& row : rows) n = std::max(n, row.Sides[side].N);
+    return n;
+}
+
+void DrawStrideTable(Canvas& canvas, const Rect& box, const std::string& title,
+                     const std::vector<clinic::StrideTableRow>& rows) {
+    const double line = TableLine();
+    DrawText(canvas, {box.Left, box.Top, box.Width, line}, title, {kReportStyle.Text * 1.2, true}, kBlack, HAlign::Left,
+             VAlign::Middle);
     const double columns[] = {0, 0.35, 0.52, 0.76};
     Font font{kReportStyle.Text * 0.9, true};
     const auto cell = [&](int column, double y, const std::string& text, HAlign align, Color colour) {
@@ -44,18 +61,13 @@ void DrawStrideTable(Canvas& canvas, const Rect& box, const ReportModel& report)
         const double right = column == 3 ? box.Right() : box.Left + columns[column + 1] * box.Width;
         DrawText(canvas, {left, y, right - left - 3, line}, text, font, colour, align, VAlign::Middle);
     };
-    const auto counted = [&](std::size_t side) {
-        int n = 0;
-        for (const clinic::StrideTableRow& row : report.StrideTable) n = std::max(n, row.Sides[side].N);
-        return std::to_string(n);
-    };
     double y = box.Top + line;
     cell(1, y, "Unit", HAlign::Left, kBlack);
-    cell(2, y, "L n=" + counted(0), HAlign::Right, SideColor(c3d::SideCode::Left));
-    cell(3, y, "R n=" + counted(1), HAlign::Right, SideColor(c3d::SideCode::Right));
+    cell(2, y, "L n=" + std::to_string(TableStrides(rows, 0)), HAlign::Right, SideColor(c3d::SideCode::Left));
+    cell(3, y, "R n=" + std::to_string(TableStrides(rows, 1)), HAlign::Right, SideColor(c3d::SideCode::Right));
     font = {kReportStyle.Text * 0.85, false};
     const Color grey{110, 110, 110};
-    for (const clinic::StrideTableRow& row : report.StrideTable) {
+    for (const clinic::StrideTableRow& row : rows) {
         y += line;
         canvas.Line({box.Left, y}, {box.Right(), y}, {{220, 220, 220}, 1});
         cell(0, y, Latin1ToUtf8(row.Name), HAlign::Left, kBlack);
@@ -69,6 +81,68 @@ void DrawStrideTable(Canvas& canvas, const Rect& box, const ReportModel& report)
             if (row.Stored[side])
                 cell(static_cast<int>(2 + side), y - line * 0.1, Number(*row.Stored[side], row.Unit), HAlign::Right,
                      grey);
+    }
+}
+
+std::string TableTitle(const ReportModel& report) {
+    return report.Clinical ? "Stride table (clinical), mean ± SD" : "Stride table, mean ± SD";
+}
+
+// A session's trials under its table, each with its strides per side, as far as the column reaches.
+void DrawTrialList(Canvas& canvas, const Rect& box, const ReportModel& report) {
+    const double line = kReportStyle.Text * 1.5;
+    DrawText(canvas, {box.Left, box.Top, box.Width, line},
+             "All " + std::to_string(report.Trials.size()) + " trials; strides L / R:", {kReportStyle.Text, true},
+             kBlack, HAlign::Left, VAlign::Middle);
+    const Font font{kReportStyle.Text * 0.85, false};
+    double y = box.Top + line;
+    for (const SessionTrial& trial : report.Trials) {
+        if (y + line > box.Bottom()) break;
+        DrawText(canvas, {box.Left, y, box.Width * 0.7, line}, Latin1ToUtf8(trial.FileName), font, kBlack, HAlign::Left,
+                 VAlign::Middle);
+        DrawText(canvas, {box.Left, y, box.Width, line},
+                 std::to_string(TableStrides(trial.StrideTable, 0)) + " / " +
+                     std::to_string(TableStrides(trial.StrideTable, 1)),
+                 font, kBlack, HAlign::Right, VAlign::Middle);
+        y += line;
+    }
+}
+
+// The strides-per-trial pages: three columns of tables, as many rows as the tallest table allows.
+constexpr std::size_t kTableColumns = 3;
+constexpr double kTableGap = 24;
+
+std::size_t TablesPerPage(const ReportModel& report) {
+    double tallest = 0;
+    for (const SessionTrial& trial : report.Trials) tallest = std::max(tallest, StrideTableHeight(trial.StrideTable));
+    const double room = kReportPage.Height - 36 - kReportStyle.Title * 2 - 4;
+    const auto rows = static_cast<std::size_t>(std::max(1.0, std::floor((room + kTableGap) / (tallest + kTableGap))));
+    return rows * kTableColumns;
+}
+
+int TrialPageCount(const ReportModel& report) {
+    if (report.Trials.empty()) return 0;
+    const std::size_t perPage = TablesPerPage(report);
+    return static_cast<int>((report.Trials.size() + perPage - 1) / perPage);
+}
+
+void PaintTrialPage(Canvas& canvas, const ReportModel& report, int trialPage, int pageIndex) {
+    const Rect below = DrawReportHeading(canvas, report, "Strides per trial", pageIndex);
+    const std::size_t perPage = TablesPerPage(report);
+    const double width = (below.Width - kTableGap * (kTableColumns - 1)) / kTableColumns;
+    double top = below.Top + 10, tallest = 0;
+    const std::size_t first = static_cast<std::size_t>(trialPage) * perPage;
+    for (std::size_t i = first; i < std::min(report.Trials.size(), first + perPage); ++i) {
+        const std::size_t column = (i - first) % kTableColumns;
+        if (column == 0 && i > first) {
+            top += tallest + kTableGap;
+            tallest = 0;
+        }
+        const SessionTrial& trial = report.Trials[i];
+        const double height = StrideTableHeight(trial.StrideTable);
+        tallest = std::max(tallest, height);
+        DrawStrideTable(canvas, {below.Left + static_cast<double>(column) * (width + kTableGap), top, width, height},
+                        Latin1ToUtf8(trial.FileName), trial.StrideTable);
     }
 }
 
@@ -95,6 +169,16 @@ void DrawKey(Canvas& canvas, const Rect& box) {
     }
 }
 
+// "Trials: a.c3d, b.c3d, c.c3d" where it fits the room, else "5 trials: a.c3d to e.c3d".
+std::string TrialsText(const ReportModel& report, double room, const Font& font) {
+    std::string names;
+    for (const SessionTrial& trial : report.Trials) names += (names.empty() ? "" : ", ") + Latin1ToUtf8(trial.FileName);
+    const std::string all = "Trials: " + names;
+    if (TextWidth(ToWinAnsi(all), font) <= room) return all;
+    return std::to_string(report.Trials.size()) + " trials: " + Latin1ToUtf8(report.Trials.front().FileName) + " to " +
+           Latin1ToUtf8(report.Trials.back().FileName);
+}
+
 }  // namespace
 
 Rect DrawReportHeading(Canvas& canvas, const ReportModel& report, const std::string& title, int pageIndex) {
@@ -103,23 +187,34 @@ Rect DrawReportHeading(Canvas& canvas, const ReportModel& report, const std::str
     const Rect inner = whole.Adjusted(24, 18, -24, -18);
 
     const Rect heading{inner.Left, inner.Top, inner.Width, kReportStyle.Title * 2};
-    DrawText(canvas, heading, "Gait report: " + Latin1ToUtf8(title), {kReportStyle.Title, true}, kBlack, HAlign::Left,
-             VAlign::Middle);
-    std::string about = "File: " + Latin1ToUtf8(report.FileName);
-    if (!report.Subject.empty()) about += "     Subject: " + Latin1ToUtf8(report.Subject);
-    if (!report.Date.empty()) about += "     Date: " + Latin1ToUtf8(report.Date);
-    about += "     Page " + std::to_string(pageIndex + 1) + " of " + std::to_string(ReportPageCount(report));
-    DrawText(canvas, heading, about, {kReportStyle.Text * 1.2, false}, kBlack, HAlign::Right, VAlign::Middle);
+    const double titleWidth = DrawText(canvas, heading, "Gait report: " + Latin1ToUtf8(title),
+                                       {kReportStyle.Title, true}, kBlack, HAlign::Left, VAlign::Middle);
+    const Font font{kReportStyle.Text * 1.2, false};
+    std::string rest;
+    if (!report.Subject.empty())
+        rest +=
+            "     Subject: " + Latin1ToUtf8(report.Subject) + (report.SubjectGuessed ? " (from the file names)" : "");
+    if (!report.Date.empty()) rest += "     Date: " + Latin1ToUtf8(report.Date);
+    rest += "     Page " + std::to_string(pageIndex + 1) + " of " + std::to_string(ReportPageCount(report));
+    const std::string about =
+        (report.Trials.empty()
+             ? "File: " + Latin1ToUtf8(report.FileName)
+             : TrialsText(report, inner.Width - titleWidth - 30 - TextWidth(ToWinAnsi(rest), font), font)) +
+        rest;
+    DrawText(canvas, heading, about, font, kBlack, HAlign::Right, VAlign::Middle);
     canvas.Line({inner.Left, heading.Bottom()}, {inner.Right(), heading.Bottom()}, {{120, 120, 120}, 1});
     return {inner.Left, heading.Bottom() + 4, inner.Width, inner.Bottom() - heading.Bottom() - 4};
 }
 
 int ReportPageCount(const ReportModel& report) {
-    return static_cast<int>(report.Pages.size()) + (report.Profile ? 1 : 0);
+    return static_cast<int>(report.Pages.size()) + TrialPageCount(report) + (report.Profile ? 1 : 0);
 }
 
 void PaintReportPage(Canvas& canvas, const ReportModel& report, int pageIndex) {
-    if (report.Profile && pageIndex == static_cast<int>(report.Pages.size()))
+    const int curvePages = static_cast<int>(report.Pages.size());
+    if (pageIndex >= curvePages && pageIndex < curvePages + TrialPageCount(report))
+        return PaintTrialPage(canvas, report, pageIndex - curvePages, pageIndex);
+    if (report.Profile && pageIndex == curvePages + TrialPageCount(report))
         return PaintMapPage(canvas, report, pageIndex);
     if (pageIndex < 0 || pageIndex >= static_cast<int>(report.Pages.size())) return;
     const ReportPage& page = report.Pages[static_cast<std::size_t>(pageIndex)];
@@ -128,7 +223,13 @@ void PaintReportPage(Canvas& canvas, const ReportModel& report, int pageIndex) {
     const Rect side{grid.Right() + 16, grid.Top + 10, kSideColumn - 16, grid.Height - 10};
     DrawKey(canvas, side);
     if (report.Profile) DrawNormBandKey(canvas, side.Adjusted(0, kReportStyle.Text * 4, 0, 0), kReportStyle.Text);
-    if (pageIndex == 0) DrawStrideTable(canvas, side.Adjusted(0, kReportStyle.Text * 6, 0, 0), report);
+    if (pageIndex == 0) {
+        const Rect table = side.Adjusted(0, kReportStyle.Text * 6, 0, 0);
+        DrawStrideTable(canvas, table, TableTitle(report), report.StrideTable);
+        if (!report.Trials.empty())
+            DrawTrialList(canvas, table.Adjusted(0, StrideTableHeight(report.StrideTable) + kReportStyle.Text, 0, 0),
+                          report);
+    }
 
     if (page.Rows.empty())
         DrawText(canvas, grid, "The trial holds none of this page's curves.", {kReportStyle.Text * 1.4, false}, kBlack,

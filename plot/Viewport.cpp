@@ -22,7 +22,9 @@ std::string Number(double value, std::chars_format format, int precision) {
 
 }  // namespace
 
-Viewport::Viewport(std::optional<Range> whole, int pageCount) : whole_(whole), pageCount_(std::max(1, pageCount)) {}
+// A whole range that cannot be mapped does not zoom: its picture shows it as drawn.
+Viewport::Viewport(std::optional<Range> whole, int pageCount)
+    : whole_(whole && whole->Mappable() ? whole : std::nullopt), pageCount_(std::max(1, pageCount)) {}
 
 Range Viewport::Shown() const { return view_.value_or(whole_.value_or(Range{})); }
 
@@ -33,11 +35,14 @@ void Viewport::SetPageCount(int pageCount) {
     SetPage(page_);
 }
 
+// A view that is not a finite range (a share or factor that was not a number) changes nothing.
 void Viewport::SetView(Range view) {
-    if (!whole_) return;
+    if (!whole_ || !std::isfinite(view.Low) || !std::isfinite(view.High)) return;
     const double span = std::clamp(view.Span(), whole_->Span() * kNarrowestShare, whole_->Span());
     const double low = std::clamp(view.Low, whole_->Low, whole_->High - span);
-    view_ = span >= whole_->Span() ? std::nullopt : std::optional<Range>(Range{low, low + span});
+    if (span >= whole_->Span()) return view_.reset();
+    // Far from zero a double may not tell the narrowest view's ends apart: it stays as it is.
+    if (const Range narrowed{low, low + span}; narrowed.Mappable()) view_ = narrowed;
 }
 
 void Viewport::ZoomAt(double share, double factor) {

@@ -1,9 +1,10 @@
 #pragma once
 // What a plot window shows of its picture: the page, and the part of the x
 // axis. The wheel zooms round the cursor and a drag pans; the view never
-// leaves the whole range nor narrows below a ten-thousandth of it. Places on
-// the plot area are shares of its width (0 at its left edge, 1 at its right),
-// so that each toolkit's window only measures its own pixels.
+// leaves the whole range nor narrows below a ten-thousandth of it, and is
+// always a range the plot can map (finite ends apart). Places on the plot
+// area are shares of its width (0 at its left edge, 1 at its right), so that
+// each toolkit's window only measures its own pixels.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "app/reports/CsvTables.h"
 
+#include <cmath>
+
 #include "app/reports/DataReports.h"
 #include "app/reports/EventReport.h"
 #include "clinic/ClinicalMeasures.h"
@@ -38,10 +40,12 @@ void AppendNumbers(std::string& row, std::initializer_list<float> values) {
 constexpr std::string_view kCsvLengthUnit = "mm";
 constexpr double kMillimetresPerMetre = 1000.0;
 
-// A number, or nothing between the commas.
+// The clinical tables' numbers: nothing between the commas where there is no
+// number or it is not a finite one (no measurement gives one). The plain
+// tables write every value as computed: nan, inf, -inf.
 void AppendOptional(std::string& row, std::optional<double> value) {
     row += ',';
-    if (value) AppendCsvNumber(row, static_cast<float>(*value));
+    if (value && std::isfinite(static_cast<float>(*value))) AppendCsvNumber(row, static_cast<float>(*value));
 }
 
 struct ClinicalColumn {
@@ -229,7 +233,7 @@ void WriteCsvClinicalNormalizedRows(std::string_view file, gait::clsGcdCalcs& ca
             const gait::NormalizedSample& p = curve(static_cast<std::size_t>(j));
             rows += head;
             AppendCsvWhole(rows, 2 * (j - 1));
-            AppendNumbers(rows, {p.X, p.Y, p.Z});
+            for (const float value : {p.X, p.Y, p.Z}) AppendOptional(rows, value);
             rows += text::kCsvLineEnd;
         }
         pieces.PassWhenFull();

@@ -100,6 +100,12 @@ std::string NonFiniteSplineText(const gait::TrialSplines& splines) {
                          splines.NonFiniteFrame());
 }
 
+std::string NonFiniteMeasuresText(const c3d::modKelvane& trial) {
+    for (const std::string_view toe : gait::kMeasureToes)
+        if (std::string text = NonFinitePointText(trial, toe); !text.empty()) return text;
+    return "";
+}
+
 GcdRunResult WriteGcdFiles(gait::clsGcdCalcs& calcs, const gait::StrideSet& strides, dialogs::MessageBoxService& boxes,
                            void* owner, bool& yesToAll, text::ReportSink& pane) {
     GcdRunResult run;

@@ -17,6 +17,9 @@ namespace app {
 // NonFiniteText of the first point the splines were fitted through a sample
 // that is not a finite number, or "".
 std::string NonFiniteSplineText(const gait::TrialSplines& splines);
+// NonFiniteText of the first toe marker the measures are splined from, or "":
+// such a sample makes the stride lengths and speed not numbers.
+std::string NonFiniteMeasuresText(const c3d::modKelvane& trial);
 
 // Each report walks the strides of a stride set; without one, every valid
 // stride of the trial, as the reports have it.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <variant>
 
 #include "app/reports/DataReports.h"
 #include "app/reports/EventReport.h"
@@ -289,6 +290,16 @@ bool WindowLogic::LoadNormalData(const std::string& path) {
     norms_ = std::move(norms);
     normsPath_ = path;
     return true;
+}
+
+std::vector<TreeMenuEntry> WindowLogic::tre_Menu(const std::vector<std::string>& nodePath) const {
+    return TreeMenu(tre_PlotMenu(nodePath), tre_EventMenu(nodePath));
+}
+
+std::optional<PlotToShow> WindowLogic::tre_MenuChosen(const TreeMenuEntry& entry) {
+    if (const auto* request = std::get_if<plot::PlotRequest>(&entry.Choice)) return OpenPlot(*request);
+    ChooseEvents(std::get<c3d::EventMethod>(entry.Choice));
+    return std::nullopt;
 }
 
 NodeCommand WindowLogic::SelectNode() {

@@ -12,6 +12,7 @@
 #include "app/reports/PictureNames.h"
 #include "app/window/EventMenu.h"
 #include "app/window/PlotMenu.h"
+#include "app/window/TreeMenu.h"
 #include "app/window/WindowDecisions.h"
 #include "app/window/WindowView.h"
 #include "c3d/modKelvane.h"
@@ -104,6 +105,12 @@ class WindowLogic {
     // The picture to show; nothing when no file is open or the trial cannot
     // give it, and the user has been told why.
     std::optional<PlotToShow> OpenPlot(const plot::PlotRequest& request);
+    // The whole menu a right click (or the context-menu key) on the node
+    // shows: its pictures, then its rules.
+    std::vector<TreeMenuEntry> tre_Menu(const std::vector<std::string>& nodePath) const;
+    // Does what the chosen line says: a rule re-reads the trial's events, a
+    // picture is returned (as OpenPlot) for the view to show.
+    std::optional<PlotToShow> tre_MenuChosen(const TreeMenuEntry& entry);
     // What the window of the picture OpenPlot just gave draws: per stride
     // and in the report against the normal data in use, when there are some.
     plot::PlotContent BuildPlot(const PlotToShow& shown) const;

@@ -66,8 +66,9 @@ class frmKelvane : public QWidget, public WindowView {
 
   private:
     void BuildControls();
-    // The pictures the node under the cursor offers.
+    // The pictures and event rules the node under the cursor offers.
     void tre_ContextMenu(const QPoint& position);
+    void ShowPlot(const PlotToShow& shown);
     void Form_Resize();
     int Px(int twips) const;
 

@@ -4,11 +4,15 @@
 // then it removes every registered file and ends the process with the status
 // of an interrupted program (STATUS_CONTROL_C_EXIT). It ends it outright, as a
 // signal's default action does on POSIX: a thread stopped inside the C
-// library could hold the lock that an orderly exit would wait for. A file
+// library could hold the lock that an orderly exit would wait for. The other
+// threads are suspended first: Wine, which ends them one by one, otherwise
+// hangs now and then on a lock of one it has already ended. A file
 // that a writer still holds open goes when its handle closes, which the end
 // of the process does (writers open theirs sharing deletion). A program
 // started with Ctrl+C ignored gets no such call.
 #include <windows.h>
+
+#include <tlhelp32.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -36,6 +40,22 @@ Registry& Registered() {
     return *registry;
 }
 
+void SuspendOtherThreads() {
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Thread32First(snapshot, &entry); more; more = ::Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID != ::GetCurrentProcessId() || entry.th32ThreadID == ::GetCurrentThreadId())
+            continue;
+        if (HANDLE thread = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID)) {
+            ::SuspendThread(thread);
+            ::CloseHandle(thread);
+        }
+    }
+    ::CloseHandle(snapshot);
+}
+
 BOOL WINAPI RemoveAndEnd(DWORD) {
     Registry& r = Registered();
     std::unique_lock hold(r.lock);
@@ -43,6 +63,7 @@ BOOL WINAPI RemoveAndEnd(DWORD) {
     r.made.wait(hold, [&r] { return r.making == 0; });
     for (int i = 0; i < kPlaces; ++i)
         if (r.taken[i]) ::DeleteFileW(r.names[i].c_str());
+    SuspendOtherThreads();
     ::TerminateProcess(::GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
     return TRUE;
 }

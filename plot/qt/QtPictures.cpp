@@ -1,12 +1,12 @@
-// PNG through QImage and Qt's PNG encoder. It draws without a display: with
-// no screen named, Qt's offscreen platform serves.
-#include <QBuffer>
+// PNG drawn onto a QImage and encoded by our own encoder (PngEncoder.h). It
+// draws without a display: with no screen named, Qt's offscreen platform serves.
 #include <QGuiApplication>
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
 
 #include "plot/PictureFile.h"
+#include "plot/qt/PngEncoder.h"
 #include "plot/qt/QtCanvas.h"
 
 namespace plot {
@@ -28,8 +28,6 @@ void EnsureGuiApplication() {
     qInstallMessageHandler(previous);
 }
 
-std::string Bytes(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
-
 }  // namespace
 
 std::string RenderPng(const PictureLayout& layout, const PagePainter& paint) {
@@ -45,11 +43,7 @@ std::string RenderPng(const PictureLayout& layout, const PagePainter& paint) {
         QtCanvas canvas(painter);
         PaintPages(canvas, layout, paint);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return Bytes(bytes);
+    return EncodePng(image);
 }
 
 }  // namespace plot

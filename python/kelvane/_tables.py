@@ -3,7 +3,7 @@
 from __future__ import annotations
 
 import os
-from typing import Iterable, Optional, Union
+from typing import Iterable, Optional, Sequence, Union
 
 import numpy as np
 import pandas as pd
@@ -12,6 +12,8 @@ from . import _kelvane
 from ._errors import OpenError
 
 PathsOrFolders = Union[str, os.PathLike, Iterable[Union[str, os.PathLike]]]
+# The heel and toe markers, then the pelvis markers: a list of names, or the command line's comma-separated text.
+Markers = Optional[Union[str, Sequence[str]]]
 
 # Whole-number columns; "frame" is empty for an event outside the valid strides.
 _WHOLE = ("frame", "stride", "sample", "percent")
@@ -32,6 +34,13 @@ def _inputs(paths_or_folders: PathsOrFolders) -> list[str]:
     inputs = [os.fspath(p) for p in paths_or_folders]
     # A name that starts with "-" would read as an option.
     return [os.path.join(".", p) if p.startswith("-") else p for p in inputs]
+
+
+def marker_list(markers: Markers) -> str:
+    """The markers as ``--markers`` takes them; empty for none named."""
+    if markers is None:
+        return ""
+    return markers if isinstance(markers, str) else ",".join(markers)
 
 
 def files(paths_or_folders: PathsOrFolders) -> list[str]:
@@ -61,10 +70,13 @@ def _parse(table: bytes) -> pd.DataFrame:
     return pd.DataFrame(columns)
 
 
-def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int], events: str, clinical: bool):
+def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int], events: str, clinical: bool,
+         markers: Markers):
     args = [table]
     if events != "standard":
         args += ["--events", events]
+    if markers is not None:
+        args += ["--markers", marker_list(markers)]
     if clinical:
         args.append("--clinical")
     if jobs is not None:
@@ -74,13 +86,15 @@ def _run(table: str, inputs: list[str], label: Optional[str], jobs: Optional[int
     status, csv, refused = _kelvane.run_csv(args + inputs)
     if status == _USAGE:
         raise ValueError(f"no table {table!r} that takes {'a label' if label is not None else 'no label'}, or no "
-                         f"rule {events!r}: points, analog and normalized take a label, measures and events none; "
-                         "events is standard, any or found")
+                         f"rule {events!r}, or markers that are not four names or more: points, analog and "
+                         "normalized take a label, measures and events none; events is standard, any or found; markers "
+                         "are LHEEL, RHEEL, LTOE, RTOE, then any pelvis markers")
     return status, _parse(csv), refused.splitlines()
 
 
 def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str] = None,
-               jobs: Optional[int] = None, events: str = "standard", clinical: bool = False) -> pd.DataFrame:
+               jobs: Optional[int] = None, events: str = "standard", clinical: bool = False,
+               markers: Markers = None) -> pd.DataFrame:
     """One of the command line's CSV tables over many files, as one DataFrame.
 
     ``table`` is ``"points"``, ``"analog"`` or ``"normalized"`` (each with a
@@ -92,20 +106,25 @@ def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str
     gives each trial its gait events, as ``--events`` of the command line:
     ``"standard"`` (the EVENT group as the reports read it), ``"any"`` (the
     conventions of common writers) or ``"found"`` (from force plates and markers).
+    ``markers``, with ``"found"``, names the markers as ``--markers`` does:
+    left heel, right heel, left toe, right toe, then the pelvis markers whose
+    mean stands for the sacrum (a list, or the text ``"LHEE,RHEE,LTOE,RTOE"``);
+    without it the markers come from the table of common names.
     ``clinical`` gives the tables of ``--clinical``: clinical measures and
     units, a label column, samples that are not valid left empty (NaN).
 
     A file that is refused (it does not open, lacks the label or has no valid
     strides) adds no rows; ``frame.attrs["refused"]`` lists each as "file: reason".
     """
-    _, frame, refused = _run(table, _inputs(paths_or_folders), label, jobs, events, clinical)
+    _, frame, refused = _run(table, _inputs(paths_or_folders), label, jobs, events, clinical, markers)
     frame.attrs["refused"] = refused
     return frame
 
 
-def read_trial_table(table: str, path: str, label: Optional[str], events: str, clinical: bool = False) -> pd.DataFrame:
+def read_trial_table(table: str, path: str, label: Optional[str], events: str, clinical: bool = False,
+                     markers: Markers = None) -> pd.DataFrame:
     """The table of one file without its file column; a refusal raises as the command line exits."""
-    status, frame, refused = _run(table, [path], label, 1, events, clinical)
+    status, frame, refused = _run(table, [path], label, 1, events, clinical, markers)
     reason = refused[0][len(path) + 2:] if refused else ""
     if status == _LOOKUP_FAILED:
         raise LookupError(reason)

@@ -9,7 +9,7 @@ import numpy as np
 import pandas as pd
 
 from . import _kelvane
-from ._tables import read_trial_table
+from ._tables import Markers, marker_list, read_trial_table
 
 
 class Trial:
@@ -19,11 +19,12 @@ class Trial:
     samples, times and measures are float32, bit for bit.
     """
 
-    def __init__(self, path: str | os.PathLike, events: str = "standard"):
+    def __init__(self, path: str | os.PathLike, events: str = "standard", markers: Markers = None):
         self._path = os.path.abspath(os.fspath(path))
         self._events = events
+        self._markers = markers
         self._core = _kelvane.Trial()
-        self._core.open(os.fspath(path), events)
+        self._core.open(os.fspath(path), events, marker_list(markers))
         self._parameters: Optional[dict] = None
 
     def __enter__(self) -> "Trial":
@@ -134,7 +135,7 @@ class Trial:
     @property
     def events(self) -> pd.DataFrame:
         """The gait events: side, type, time, and the frame of those of a valid stride."""
-        return read_trial_table("events", self._file(), None, self._events)
+        return read_trial_table("events", self._file(), None, self._events, markers=self._markers)
 
     @property
     def strides(self) -> pd.DataFrame:
@@ -149,7 +150,7 @@ class Trial:
         defines them, phases in % of the cycle, and whether the trial is on a
         treadmill. A trial without valid strides raises LookupError.
         """
-        return read_trial_table("measures", self._file(), None, self._events, clinical)
+        return read_trial_table("measures", self._file(), None, self._events, clinical, self._markers)
 
     def normalized(self, label: str) -> np.ndarray:
         """The 51-sample normalized curve of a label for every valid stride: strides x 51 x 3 (X, Y, Z).
@@ -161,10 +162,10 @@ class Trial:
 
     def normalized_frame(self, label: str) -> pd.DataFrame:
         """The normalized curves as a tidy table: side, stride, percent, x, y, z."""
-        return read_trial_table("normalized", self._file(), label, self._events)
+        return read_trial_table("normalized", self._file(), label, self._events, markers=self._markers)
 
 
-def open(path: str | os.PathLike, events: str = "standard") -> Trial:  # noqa: A001 - the name users expect
+def open(path: str | os.PathLike, events: str = "standard", markers: Markers = None) -> Trial:  # noqa: A001
     """Opens a C3D file for reading; raises :class:`kelvane.OpenError` when it cannot.
 
     ``events`` names the rule that gives the trial its gait events, as
@@ -172,5 +173,8 @@ def open(path: str | os.PathLike, events: str = "standard") -> Trial:  # noqa: A
     report does by default, ``"any"`` understands the conventions of other
     writers and the header's events, ``"found"`` finds events from the force
     plates or the markers. Strides, measures and curves follow the rule.
+    ``markers``, with ``"found"``, names the heel and toe markers and then the
+    pelvis markers, as ``--markers`` does (a list, or ``"LHEE,RHEE,LTOE,RTOE"``);
+    a list of fewer than four names raises ValueError.
     """
-    return Trial(path, events)
+    return Trial(path, events, markers)

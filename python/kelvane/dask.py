@@ -16,12 +16,12 @@ from typing import Iterator, Optional
 
 import pandas as pd
 
-from ._tables import PathsOrFolders, files, read_table as _read_table
+from ._tables import Markers, PathsOrFolders, files, read_table as _read_table
 
 
 def _read_batch(paths: list[str], table: str, label: Optional[str], jobs: int, events: str,
-                clinical: bool) -> pd.DataFrame:
-    return _read_table(table, paths, label=label, jobs=jobs, events=events, clinical=clinical)
+                clinical: bool, markers: Markers = None) -> pd.DataFrame:
+    return _read_table(table, paths, label=label, jobs=jobs, events=events, clinical=clinical, markers=markers)
 
 
 def _batches(paths: list[str], batch_size: int) -> list[list[str]]:
@@ -45,7 +45,8 @@ def _client(client, scheduler: Optional[str], n_workers: Optional[int]) -> Itera
 
 def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str] = None, *, client=None,
                scheduler: Optional[str] = None, n_workers: Optional[int] = None, batch_size: int = 16,
-               jobs: int = 1, events: str = "standard", clinical: bool = False) -> pd.DataFrame:
+               jobs: int = 1, events: str = "standard", clinical: bool = False,
+               markers: Markers = None) -> pd.DataFrame:
     """:func:`kelvane.read_table` with the files spread over a Dask cluster, as one pandas DataFrame.
 
     The cluster is ``client`` (a ``distributed.Client``) when given, else the
@@ -56,10 +57,11 @@ def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str
     """
     batches = _batches(files(paths_or_folders), batch_size)
     if not batches:
-        return _read_table(table, paths_or_folders, label=label, jobs=jobs, events=events, clinical=clinical)
+        return _read_table(table, paths_or_folders, label=label, jobs=jobs, events=events, clinical=clinical,
+                           markers=markers)
     with _client(client, scheduler, n_workers) as own:
         futures = own.map(_read_batch, batches, table=table, label=label, jobs=jobs, events=events, clinical=clinical,
-                          pure=False)
+                          markers=markers, pure=False)
         parts = own.gather(futures)
     frame = pd.concat(parts, ignore_index=True)
     frame.attrs["refused"] = [line for part in parts for line in part.attrs.get("refused", [])]
@@ -67,7 +69,8 @@ def read_table(table: str, paths_or_folders: PathsOrFolders, label: Optional[str
 
 
 def read_table_lazy(table: str, paths_or_folders: PathsOrFolders, label: Optional[str] = None, *,
-                    batch_size: int = 16, jobs: int = 1, events: str = "standard", clinical: bool = False):
+                    batch_size: int = 16, jobs: int = 1, events: str = "standard", clinical: bool = False,
+                    markers: Markers = None):
     """The same table as a dask DataFrame of one partition per batch, for archives larger than memory.
 
     Nothing is read until it is computed, on the current Dask client.
@@ -77,4 +80,4 @@ def read_table_lazy(table: str, paths_or_folders: PathsOrFolders, label: Optiona
 
     batches = _batches(files(paths_or_folders), batch_size)
     read = dask.delayed(_read_batch, pure=True)
-    return dd.from_delayed([read(batch, table, label, jobs, events, clinical) for batch in batches])
+    return dd.from_delayed([read(batch, table, label, jobs, events, clinical, markers) for batch in batches])

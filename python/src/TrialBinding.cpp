@@ -288,21 +288,28 @@ void BindTrial(py::module_& module) {
         .def(py::init<>())
         .def(
             "open",
-            [](Trial& trial, const std::string& path, const std::string& events) {
+            [](Trial& trial, const std::string& path, const std::string& events, const std::string& markers) {
+                c3d::EventChoice choice;
                 const std::optional<c3d::EventMethod> method = c3d::EventMethodNamed(events);
                 if (!method) throw py::value_error("events: one of " + std::string(c3d::kEventMethodWords));
+                choice.Method = *method;
+                if (!markers.empty()) {
+                    std::optional<std::vector<std::string>> names = c3d::MarkerListNamed(markers);
+                    if (!names)
+                        throw py::value_error("markers: LHEEL,RHEEL,LTOE,RTOE[,PELVIS...], not '" + markers + "'");
+                    choice.Markers = std::move(*names);
+                }
                 const c3d::OpenResult code = ReadTrial(trial, [&](c3d::modKelvane& core) {
                     const c3d::OpenResult opened = core.OpenC3dFile(path);
-                    c3d::EventChoice choice;
-                    choice.Method = *method;
                     if (opened == c3d::kOpenOk) c3d::ApplyEventChoice(core, choice);
                     return opened;
                 });
                 if (code != c3d::kOpenOk) RaiseOpenError(code);
             },
-            py::arg("path"), py::arg("events") = "standard",
-            "Opens the file and gives it the events of the rule (standard, any or found); raises OpenError with the "
-            "open code when it cannot.")
+            py::arg("path"), py::arg("events") = "standard", py::arg("markers") = "",
+            "Opens the file and gives it the events of the rule (standard, any or found; with found, the markers of "
+            "the comma-separated list, else the table of common names); raises OpenError with the open code when "
+            "it cannot.")
         .def(
             "close",
             [](Trial& trial) {

@@ -188,3 +188,38 @@ def test_a_file_name_with_a_comma_and_quotes_comes_back_whole(fixtures, tmp_path
     status, _, rows, _ = csv_rows("events", tmp_path)
     assert events["file"].tolist() == [r[0] for r in rows] == [str(odd)] * 7
     assert events["frame"].isna().tolist() == [r[4] == "" for r in rows]
+
+
+# The markers of --markers: the common names' choice, other heels and pelvis, names the file lacks.
+MARKER_CHOICES = [None, ["LHEE", "RHEE", "LTOE", "RTOE", "M001"], "M001,M002,M003,M004", "LHEE,RHEE,LTOE,NOSUCH"]
+
+
+@pytest.mark.parametrize("markers", MARKER_CHOICES)
+def test_markers_choose_the_found_events_as_on_the_command_line(fixtures, markers):
+    walking = fixtures / "walking.c3d"
+    text = markers if isinstance(markers, str) else ",".join(markers or [])
+    options = ["--events", "found"] + (["--markers", text] if markers else [])
+    for table in ("events", "measures"):
+        status, header, rows, err = csv_rows(table, walking, *options)
+        frame = kelvane.read_table(table, walking, events="found", markers=markers)
+        assert frame.attrs["refused"] == err.splitlines()
+        assert list(frame.columns) == header
+        assert frame.iloc[:, :2].values.tolist() == [r[:2] for r in rows]
+        numbers = [i for i, c in enumerate(header) if frame[c].dtype == np.float32]
+        assert_same_singles(frame.iloc[:, numbers].to_numpy(), singles([[r[i] for i in numbers] for r in rows], 0))
+    with kelvane.open(walking, events="found", markers=markers) as trial:
+        events = kelvane.read_table("events", walking, events="found", markers=markers)
+        pd.testing.assert_frame_equal(trial.events, events.drop(columns="file"))
+        if status == 0:
+            pd.testing.assert_frame_equal(trial.measures(), frame.drop(columns="file"))
+        else:
+            with pytest.raises(LookupError):
+                trial.measures()
+
+
+def test_fewer_than_four_markers_are_a_value_error(fixtures):
+    walking = fixtures / "walking.c3d"
+    with pytest.raises(ValueError):
+        kelvane.read_table("events", walking, events="found", markers=["LHEE", "RHEE"])
+    with pytest.raises(ValueError):
+        kelvane.open(walking, events="found", markers="LHEE,RHEE")

@@ -2,12 +2,14 @@
 // walk.c3d (two valid strides), wide.c3d (the same with 5 KB frames), analog.c3d
 // (four channels of ten samples a frame), dims.c3d (parameters of several
 // shapes), gaps.c3d and gaps16.c3d (samples not measured, stored as reals and
-// as 16-bit integers).
+// as 16-bit integers), walking.c3d (a walk whose events the markers give, with
+// body markers M001 ... M004).
 #include <cstdio>
 #include <string>
 
 #include "platform/Files.h"
 #include "tests/support/Fixtures.h"
+#include "tools/sample/WalkingTrial.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ bool Write(const std::string& path, const c3dwriter::C3dWriter& trial) {
     if (!file) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
+}
+
+c3dwriter::C3dWriter Walking() {
+    samplegen::TrialOptions options;
+    options.points = 20;
+    return samplegen::MakeWalkingTrial(options);
 }
 
 c3dwriter::C3dWriter Dimensions() {
@@ -53,6 +61,7 @@ int main(int argc, char** argv) {
         Write(folder + "/walk.c3d", testsupport::LongWalk(testsupport::WorkedExampleEvents())) &&
         Write(folder + "/wide.c3d", testsupport::Widened(testsupport::LongWalk(testsupport::WorkedExampleEvents()))) &&
         Write(folder + "/analog.c3d", testsupport::AnalogTrial()) && Write(folder + "/dims.c3d", Dimensions()) &&
-        Write(folder + "/gaps.c3d", Gaps(-0.1f)) && Write(folder + "/gaps16.c3d", Gaps(0.1f));
+        Write(folder + "/gaps.c3d", Gaps(-0.1f)) && Write(folder + "/gaps16.c3d", Gaps(0.1f)) &&
+        Write(folder + "/walking.c3d", Walking());
     return written ? 0 : 1;
 }

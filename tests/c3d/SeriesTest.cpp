@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,54 @@ TEST(Series, ANegativeResidualWordMarksTheSampleInvalid) {
         }
         EXPECT_TRUE(o.trial.GetPointSeries(1)(3).Valid());
         EXPECT_TRUE(o.trial.GetPointSeries(3)(3).Valid());
+    }
+}
+
+// A coordinate that is not a finite number is no measurement; a frame past
+// the end of a file cut short reads as zeros. Neither sample is valid, and
+// both are read as stored.
+TEST(Series, ANonFiniteCoordinateOrAFramePastTheFileEndIsNotValid) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        int word;  // 0 X, 1 Y, 2 Z, 3 the residual
+        float value;
+        c3d::SampleState state;
+    } cases[] = {{0, nan, c3d::SampleState::NotFinite},
+                 {1, inf, c3d::SampleState::NotFinite},
+                 {2, -inf, c3d::SampleState::NotFinite},
+                 {0, 3.0e38f, c3d::SampleState::Valid},
+                 {3, nan, c3d::SampleState::Valid},
+                 {3, inf, c3d::SampleState::Valid},
+                 {3, -inf, c3d::SampleState::NegativeResidual}};
+    for (const auto& c : cases) {
+        C3dWriter w = testsupport::SmallTrial();
+        w.points[(3 * 2 + 1) * 4 + static_cast<std::size_t>(c.word)] = c.value;  // frame 3, point 2
+        Opened o(w);
+        ASSERT_EQ(o.code, c3d::kOpenOk);
+        const c3d::PointSeries series = o.trial.GetPointSeries(2);
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_EQ(series(k).State, k == 3 ? c.state : c3d::SampleState::Valid) << c.word << " " << c.value;
+            EXPECT_EQ(series(k).Valid(), k != 3 || c.state == c3d::SampleState::Valid);
+        }
+        const float stored[] = {series(3).X, series(3).Y, series(3).Z, series(3).Residual};
+        const float read = stored[c.word];
+        EXPECT_TRUE(std::isnan(c.value) ? std::isnan(read) : read == c.value) << c.word;
+    }
+
+    // Cut in frame 4: frames 4 and 5 are not in the file, whatever they read.
+    C3dWriter w = testsupport::SmallTrial();
+    c3dwriter::Layout layout;
+    std::vector<uint8_t> bytes = w.Build(&layout);
+    bytes.resize(layout.dataOffset + 3 * 3 * 16 + 20);
+    testsupport::OpenedTrial o(bytes);
+    ASSERT_EQ(o.code, c3d::kOpenOk);
+    ASSERT_EQ(o.trial.FramesInFile(), 3);
+    for (int point = 1; point <= 3; ++point) {
+        const c3d::PointSeries series = o.trial.GetPointSeries(point);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(series(k).State, k <= 3 ? c3d::SampleState::Valid : c3d::SampleState::NotInFile) << k;
+        EXPECT_EQ(o.trial.ReadPointFrame(series(3).NextFramePosition).State, c3d::SampleState::NotInFile);
     }
 }
 

@@ -5,8 +5,12 @@
 // every command over that series says so once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <set>
+#include <sstream>
 
 #include "tests/cli/CliRun.h"
 #include "tests/gait/GaitFixtures.h"
@@ -88,6 +92,86 @@ TEST(CliShortFile, ASampleThatIsNotANumberIsToldOnceByEveryCommandOverItsSeries)
     for (const auto& args : std::vector<std::vector<std::string>>{{"points", path, "RKneeAngles"},
                                                                   {"csv", "points", path, "--label", "RKneeAngles"}})
         EXPECT_EQ(RunCli(args).err, "") << args[0];
+}
+
+// The measures take the toes' splines: a toe sample that is not a number makes
+// every stride's lengths and speed NaN. The report prints them as ever and
+// says why; the clinical table leaves those fields empty.
+TEST(CliShortFile, MeasuresOverAToeThatIsNotANumberSayWhy) {
+    testsupport::TempDir dir;
+    const testsupport::TrackedPoint toe{"LTOE", [](double t) {
+                                            const bool at12 = t > 0.105 && t < 0.115;
+                                            return testsupport::Xyz{at12 ? std::nanf("") : static_cast<float>(t), 0, 0};
+                                        }};
+    const std::string path =
+        dir.Write("walk.c3d", testsupport::GaitTrial({toe, testsupport::StillPoint("RTOE", {4, 5, 6})},
+                                                     testsupport::AlternatingEvents(0.5, 1.0, 2))
+                                  .Build());
+    const auto report = RunCli({"measures", path});
+    EXPECT_EQ(report.status, 0);
+    EXPECT_EQ(report.err, path + ": LTOE has a sample that is not a finite number at frame 12\n");
+    EXPECT_NE(report.out.find("NaN"), std::string::npos);
+    const auto clinical = RunCli({"csv", "measures", path, "--clinical"});
+    EXPECT_EQ(clinical.err, report.err);
+    EXPECT_EQ(clinical.out.find("nan"), std::string::npos) << clinical.out;
+    EXPECT_NE(clinical.out.find(",,"), std::string::npos) << clinical.out;
+    EXPECT_EQ(
+        RunCli({"measures", dir.Write("still.c3d", testsupport::GaitTrial({testsupport::StillPoint("LTOE", {1, 2, 3}),
+                                                                           testsupport::StillPoint("RTOE", {4, 5, 6})},
+                                                                          testsupport::AlternatingEvents(0.5, 1.0, 2))
+                                                       .Build())})
+            .err,
+        "");
+}
+
+// The clinical tables take a coordinate that is not a number, and a frame the
+// file does not hold, as they take a sample its residual marks: an empty field
+// in the points, valid 0 for the stride that holds it; no other stride loses
+// its curve and no field says nan.
+TEST(CliShortFile, TheClinicalTablesLeaveUntrustedSamplesOut) {
+    testsupport::TempDir dir;
+    c3dwriter::Layout layout;
+    const auto knees = [](bool broken) {
+        const testsupport::TrackedPoint left{
+            "LKneeAngles", [=](double t) {
+                const bool at131 = t > 1.295 && t < 1.305;
+                return testsupport::Xyz{static_cast<float>(10 * t), broken && at131 ? std::nanf("") : 2.0f, 3};
+            }};
+        return testsupport::GaitTrial({left, testsupport::StillPoint("RKneeAngles", {4, 5, 6})},
+                                      testsupport::AlternatingEvents(0.5, 1.0, 2));
+    };
+    std::vector<uint8_t> cut = knees(false).Build(&layout);
+    cut.resize(layout.dataOffset + 180 * 32 + 10);  // frame 181 half there
+    struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::set<int> emptyFrames;
+        std::string validByStride;  // Left1 Right1 Left2
+    } cases[2] = {{"broken.c3d", knees(true).Build(), {131}, "011"}, {"cut.c3d", cut, {}, "100"}};
+    for (int k = 181; k <= 300; ++k) cases[1].emptyFrames.insert(k);
+    for (const auto& c : cases) {
+        const std::string path = dir.Write(c.name, c.bytes);
+        const auto points = RunCli({"csv", "points", path, "--label", "LKneeAngles", "--clinical"});
+        std::set<int> empty;
+        int frame = 0;
+        std::istringstream rows(points.out);
+        std::string row;
+        std::getline(rows, row);  // the header
+        while (std::getline(rows, row))
+            if (++frame; row.ends_with(",,,")) empty.insert(frame);
+        EXPECT_EQ(frame, 300) << c.name;
+        EXPECT_EQ(empty, c.emptyFrames) << c.name;
+
+        const auto curves = RunCli({"csv", "normalized", path, "--label", "LKneeAngles", "--clinical"});
+        EXPECT_EQ(curves.out.find("nan"), std::string::npos) << c.name;
+        std::string valid;
+        for (const char* stride : {",Left,1,", ",Right,1,", ",Left,2,"}) {
+            const std::size_t at = curves.out.find(stride);
+            ASSERT_NE(at, std::string::npos) << c.name << stride;
+            valid += curves.out[at + std::strlen(stride)];
+        }
+        EXPECT_EQ(valid, c.validByStride) << c.name;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 //   cmake --build build --target make_fuzz_seeds && build/tests/fuzz/make_fuzz_seeds tests/fuzz/corpus
 // Each seed is a short walking trial with one change that leads the readers
 // down another path: another processor or storage, old-style header events,
-// label prefixes, odd parameter records, or one of the refusals of the open.
+// label prefixes, odd parameter records, samples that are not numbers, or one
+// of the refusals of the open.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -26,6 +28,13 @@ samplegen::TrialOptions Small(Processor processor = Processor::Intel, bool integ
     o.analogChannels = 2;
     o.processor = processor;
     o.integerStorage = integerStorage;
+    return o;
+}
+
+// Long enough for a left and a right stride, which the pictures draw.
+samplegen::TrialOptions TwoStrides() {
+    samplegen::TrialOptions o = Small();
+    o.frames = 250;
     return o;
 }
 
@@ -65,6 +74,19 @@ void OddRecords(C3dWriter& w) {
              Parameter{"GRID", -1, {3, 2, 2}, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'}, "", false});
 }
 
+// Coordinates and an analog value that are not finite numbers, inside the
+// first strides: the pictures once drew them.
+void NotFinite(C3dWriter& w) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const auto point = [&w](int frame, int p, int word) -> float& {
+        return w.points[static_cast<std::size_t>(((frame - 1) * w.pointCount + p - 1) * 4 + word)];
+    };
+    point(121, 1, 0) = inf;
+    point(122, 1, 1) = nan;
+    point(123, 2, 2) = -inf;
+    w.analog[static_cast<std::size_t>(120 * w.analogSamplesPerChannel * w.analogChannels)] = inf;
+}
+
 struct Seed {
     const char* name;
     samplegen::TrialOptions options;
@@ -91,6 +113,7 @@ const Seed kSeeds[] = {
     {"refused-scale-sign", Small(), [](C3dWriter& w) { Replace<float>(w, "POINT", "SCALE", {0.1f}); }},
     {"refused-no-points", Small(), [](C3dWriter& w) { w.pointCount = 0; }},
     {"cut-in-parameters", Small(), nullptr, 1400},
+    {"not-finite", TwoStrides(), NotFinite},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Axis ticks fall on round numbers and read as such.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "plot/Axes.h"
 
 namespace {
@@ -30,6 +32,21 @@ TEST(Axes, TicksAreMultiplesOfOneTwoOrFiveAndCoverTheRange) {
     const plot::Range flat = plot::RoundedOut({7, 7}, 4);
     EXPECT_LT(flat.Low, 7);
     EXPECT_GT(flat.High, 7);
+}
+
+// A panel's range is one it can map onto its pixels, whatever values it was asked for.
+TEST(Axes, ARoundedRangeIsAlwaysMappable) {
+    const plot::Range asked[] = {{NAN, 1},      {0, INFINITY},       {-INFINITY, INFINITY},
+                                 {5, 5},        {-1.7e308, 1.7e308}, {1e300, 1e300},
+                                 {3e38, -3e38}, {0, 1e-300}};
+    for (const plot::Range& range : asked) {
+        const plot::Range rounded = plot::RoundedOut(range, 5);
+        EXPECT_TRUE(rounded.Mappable()) << range.Low << ".." << range.High;
+    }
+    // Far from zero a double does not tell k from k + 1 steps: the ticks end all the same.
+    const plot::Ticks far = plot::RoundTicks({1e18, 1e18 + 256}, 5);
+    EXPECT_FALSE(far.Values.empty());
+    EXPECT_LE(far.Values.size(), 64u);
 }
 
 TEST(Axes, TickTextsShowTheStepsDigitsOnly) {

@@ -222,6 +222,32 @@ TEST(TimeSeriesPicture, LongChannelKeepsEachColumnsExtremes) {
                             [&](const plot::Point& p) { return std::fabs(p.Y - frame.YToDevice(100)) < 0.5; }));
 }
 
+TEST(TimeSeriesPicture, EachColumnsSpanIsDrawnWithoutGoingOverItTwice) {
+    // Falling ramps 1,000 samples long: most columns fall all the way, their
+    // first value their highest. From the first value down to the lowest and
+    // back up to the highest would cover the span three times.
+    plot::TimeSeriesModel model;
+    model.Panels.push_back({"EMG", 0.0, 1e-4, {}});
+    for (int i = 0; i < 300000; ++i) model.Panels[0].Values.push_back(1.0f - static_cast<float>(i % 1000) / 1000);
+    plot::RecordingCanvas canvas;
+    const plot::PanelFrame frame = plot::PaintTimeSeries(canvas, kArea, model)[0];
+    const std::vector<const plot::Drawn*> curve = InPanel(canvas.Lines({20, 50, 140}), frame);
+    ASSERT_EQ(curve.size(), 1u);
+    const std::vector<plot::Point>& points = curve[0]->Points;
+    ASSERT_EQ(points.size() % 4, 0u);
+    for (std::size_t c = 0; c < points.size(); c += 4) {
+        SCOPED_TRACE(points[c].X);
+        double top = points[c].Y, bottom = points[c].Y, path = 0;
+        for (std::size_t k = c + 1; k < c + 4; ++k) {
+            ASSERT_EQ(points[k].X, points[c].X);
+            top = std::min(top, points[k].Y);
+            bottom = std::max(bottom, points[k].Y);
+            path += std::fabs(points[k].Y - points[k - 1].Y);
+        }
+        EXPECT_LE(path, 2 * (bottom - top) + 1e-9);
+    }
+}
+
 TEST(TimeSeriesPicture, AnalogChannelIsDrawnInItsUnits) {
     // EMG2 stores 1, 11, ... 4091: with OFFSET 100, SCALE 0.5 and GEN_SCALE 3
     // it is drawn from -148.5 to 5986.5 N, whether stored as integers or reals.

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "cli/PlotModule.h"
+#include "platform/FileView.h"
 #include "plot/Painters.h"
 #include "plot/RecordingCanvas.h"
 #include "tests/cli/CliRun.h"
@@ -183,6 +184,38 @@ TEST(PlotCommands, EveryTrialWithStridesDraws) {
         ++drawn;
     }
     EXPECT_GE(drawn, 5);
+}
+
+// A trial whose file changes after the open, while its picture is read from
+// it, leaves no picture, and the command names the change with status 1. The
+// same call on the file as it was writes the picture.
+TEST(PlotCommands, ATrialThatChangesWhileItsPictureIsReadLeavesNoPicture) {
+    platform::InstallMappingGuard();
+    const struct {
+        plot::PlotRequest request;
+        const char* picture;
+    } cases[] = {{{plot::PlotKind::OverTime, "LKneeAngles"}, "knee.png"},
+                 {{plot::PlotKind::Normalized, "LKneeAngles"}, "knee.svg"},
+                 {{plot::PlotKind::Report, ""}, "report.pdf"}};
+    for (const auto& c : cases)
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(c.picture) + (changed ? " changed" : " as it was"));
+            testsupport::OpenedTrial t(testsupport::Widened(testsupport::KnownCurveTrial()));
+            ASSERT_EQ(t.code, c3d::kOpenOk);
+            if (changed) std::filesystem::resize_file(t.path, 4096);
+            cli::PictureArgs args;
+            args.Output = (t.dir.Path() / c.picture).string();
+            testsupport::TempDir streams;
+            cli::Io io;
+            io.err = testsupport::OpenStream(streams, "err");
+            const int status = cli::WriteTrialPicture(t.trial, t.path, c.request, args, io);
+            std::fclose(io.err);
+            EXPECT_EQ(status, changed ? 1 : 0);
+            EXPECT_EQ(testsupport::ReadFileBytes((streams.Path() / "err").string()),
+                      changed ? t.path + ": The file changed while it was being read.\n" : "");
+            EXPECT_EQ(std::filesystem::exists(args.Output), !changed);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.dir.Path()), {}), changed ? 1 : 2);
+        }
 }
 
 #ifndef _WIN32

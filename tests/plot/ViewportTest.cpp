@@ -2,6 +2,7 @@
 // clamps that keep the view inside the picture; and the cursor's read-out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -34,6 +35,10 @@ TEST(Viewport, ZoomAndPanStayInsideTheWholeRange) {
         {"the whole picture does not pan", {{Step::Pan, 0.3, 0}}, std::nullopt},
         // the narrowest span starts where the asked one started
         {"never narrower than a ten-thousandth", {{Step::Zoom, 0.5, 1e-9}}, Range{5 - 5e-9, 5 - 5e-9 + 1e-3}},
+        // a cursor over a plot area of no width gives shares that are not numbers
+        {"a share that is not a number", {{Step::Zoom, 0.5, 0.5}, {Step::Zoom, NAN, 0.5}}, Range{2.5, 7.5}},
+        {"a factor that is infinite", {{Step::Zoom, 0.5, 0.5}, {Step::Zoom, 0.5, INFINITY}}, Range{2.5, 7.5}},
+        {"a drag that is not a number", {{Step::Zoom, 0.5, 0.5}, {Step::Pan, -INFINITY, 0}}, Range{2.5, 7.5}},
     };
     for (const Case& c : cases) {
         Viewport viewport(Range{0, 10}, 1);
@@ -63,6 +68,20 @@ TEST(Viewport, APictureWithoutAnXRangeKeepsItsViewAndPagesAreClamped) {
     Viewport single(Range{0, 100}, 0);
     single.SetPage(2);
     EXPECT_EQ(single.Page(), 0);
+}
+
+// A whole range a plot cannot map does not zoom; far from zero the view stops
+// narrowing where a double no longer tells its ends apart.
+TEST(Viewport, EveryViewIsARangeThePlotCanMap) {
+    for (const Range whole : {Range{0, NAN}, Range{-INFINITY, 1}, Range{3, 3}, Range{-1.7e308, 1.7e308}}) {
+        Viewport viewport(whole, 1);
+        viewport.ZoomAt(0.5, 0.5);
+        EXPECT_FALSE(viewport.View()) << whole.Low << ".." << whole.High;
+    }
+    Viewport far(Range{1e15, 1e15 + 1}, 1);
+    for (int i = 0; i < 60; ++i) far.ZoomAt(0.5, 0.5);
+    ASSERT_TRUE(far.View());
+    EXPECT_TRUE(far.View()->Mappable());
 }
 
 // Normal data chosen in the window draw the picture anew: the report gains its profile page, a plot keeps its zoom.

@@ -43,6 +43,16 @@ c3dwriter::C3dWriter LongWalk(const std::vector<c3dwriter::TrialEvent>& events, 
     return w;
 }
 
+c3dwriter::C3dWriter ShortNamesWalk() {
+    c3dwriter::C3dWriter w = LongWalk({});
+    const std::vector<float> times = {0, 1.00f, 0, 1.10f, 0, 1.50f, 0, 1.62f, 0, 2.00f, 0, 2.10f, 0, 2.50f};
+    w.AddInts("EVENT", "USED", {7});
+    w.AddStrings("EVENT", "LABELS", {"LHS", "RTO", "RHS", "LTO", "LHS", "RTO", "RHS"});
+    w.AddStrings("EVENT", "CONTEXTS", std::vector<std::string>(7, ""));
+    w.AddReals("EVENT", "TIMES", times, {2, 7});
+    return w;
+}
+
 c3dwriter::C3dWriter Widened(c3dwriter::C3dWriter trial) {
     trial.analogChannels = 64;
     trial.analogSamplesPerChannel = 20;

@@ -36,6 +36,11 @@ c3dwriter::C3dWriter AnalogTrial();
 // from 1), with the events given.
 c3dwriter::C3dWriter LongWalk(const std::vector<c3dwriter::TrialEvent>& events, int16_t firstFrame = 1);
 
+// LongWalk with the worked example's events as short names in LABELS (LHS,
+// RTO, ...) and CONTEXTS blank: the EVENT group's own convention reads no
+// stride of it, the writers' conventions two.
+c3dwriter::C3dWriter ShortNamesWalk();
+
 // The trial with 64 analog channels of 20 samples (all zero) added: 5 KB a
 // frame, so that the frame data of a few hundred frames lie far beyond what
 // the open reads, and a file changed after the open is found by the first

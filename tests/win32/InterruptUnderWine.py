@@ -6,9 +6,9 @@ while it writes, at several moments: Wine passes the SIGINT on as the
 console's Ctrl+C. Every round must leave no temporary file (NAME.tmp-PID-N) behind and end
 with the status of an interrupted program (STATUS_CONTROL_C_EXIT, whose low
 byte Wine's exit status carries). Wine 8 can hang while it ends a process
-whose threads are busy (a lock of a thread it already ended, with or without
-a handler of ours): such a process is killed after 20 s, and the files it
-had deleted go when its handles close.
+whose threads are busy (the handler suspends them first, which prevents
+that; Wine's own Ctrl+C hangs so too): a process still there after 20 s is
+killed and counted, and the files it deleted go when its handles close.
 """
 import os
 import re
@@ -52,13 +52,17 @@ for delay in (0.0, 0.01, 0.02, 0.05, 0.1, 0.2):
     try:
         status = run.wait(20)
     except subprocess.TimeoutExpired:
-        os.killpg(run.pid, signal.SIGKILL)
+        # The program only: the prefix's own processes may stand in its group.
+        os.kill(run.pid, signal.SIGKILL)
         run.wait()
         status = None
         hung += 1
-    for _ in range(50):  # the Wine server closes a killed process's handles a moment later
+    # Wine's server closes an ended program's handles, and with them removes a file
+    # deleted while still open, a moment after the program's end (seen after a
+    # status too, not only after a kill).
+    for _ in range(50):
         left = sorted(f for f in os.listdir(trials) if temporary.search(f))
-        if not left or status is not None:
+        if not left:
             break
         time.sleep(0.1)
     if left:

@@ -306,12 +306,7 @@ TEST_F(WindowLogicTest, PlotsOpenOnlyFromAnOpenTrialThatHoldsThemAndAreTitledByL
 TEST_F(WindowLogicTest, TheEventGroupsNodeChoosesTheRuleOfTheTrialsEvents) {
     EXPECT_TRUE(logic_.tre_EventMenu({"EVENT"}).empty()) << "no menu while no file is open";
     // Short names the EVENT group's own convention does not read.
-    c3dwriter::C3dWriter w = testsupport::LongWalk({});
-    const std::vector<float> times = {0, 1.00f, 0, 1.10f, 0, 1.50f, 0, 1.62f, 0, 2.00f, 0, 2.10f, 0, 2.50f};
-    w.AddInts("EVENT", "USED", {7});
-    w.AddStrings("EVENT", "LABELS", {"LHS", "RTO", "RHS", "LTO", "LHS", "RTO", "RHS"});
-    w.AddStrings("EVENT", "CONTEXTS", std::vector<std::string>(7, ""));
-    w.AddReals("EVENT", "TIMES", times, {2, 7});
+    const c3dwriter::C3dWriter w = testsupport::ShortNamesWalk();
     logic_.LoadC3dFile(Trial("short.c3d", w.Build()));
     EXPECT_TRUE(logic_.tre_EventMenu({"POINT"}).empty());
     EXPECT_TRUE(logic_.tre_EventMenu({"EVENT", "LABELS"}).empty());
@@ -331,6 +326,30 @@ TEST_F(WindowLogicTest, TheEventGroupsNodeChoosesTheRuleOfTheTrialsEvents) {
     logic_.ChooseEvents(entries[0].Method);
     EXPECT_EQ(logic_.Trial().Trial().Events.ValidStrideCount, 0);
     EXPECT_EQ(view_.pane.rfind("TotalCount:", 0), 0u) << "no line added";
+}
+
+TEST_F(WindowLogicTest, TheTreesMenuListsTheNodesPicturesThenItsRulesAndDoesTheChosenLine) {
+    logic_.LoadC3dFile(Trial("short.c3d", testsupport::ShortNamesWalk().Build()));
+    const std::vector<app::TreeMenuEntry> menu = logic_.tre_Menu({"EVENT"});
+    ASSERT_EQ(menu.size(), 4u);
+    EXPECT_EQ(menu[0].Caption, "Gait report");
+    EXPECT_EQ(menu[0].Checked, std::nullopt) << "a picture is not checkable";
+    const std::vector<app::EventMenuEntry> rules = logic_.tre_EventMenu({"EVENT"});
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        EXPECT_EQ(menu[i + 1].Caption, rules[i].Caption);
+        EXPECT_EQ(menu[i + 1].Checked, rules[i].Chosen);
+        EXPECT_EQ(menu[i + 1].SeparatorBefore, i == 0) << "one separator between pictures and rules";
+    }
+    EXPECT_FALSE(app::TreeMenu({}, rules).front().SeparatorBefore) << "none before rules alone";
+
+    EXPECT_FALSE(logic_.tre_MenuChosen(menu[2])) << "a rule shows no picture";
+    EXPECT_EQ(logic_.ChosenEvents(), c3d::EventMethod::AnyWriter);
+    EXPECT_EQ(logic_.tre_Menu({"EVENT"})[2].Checked, true);
+    const std::optional<app::PlotToShow> shown = logic_.tre_MenuChosen(menu[0]);
+    ASSERT_TRUE(shown) << "the gait report of the strides the chosen rule gives";
+    EXPECT_EQ(shown->Title, "Gait report - short.c3d");
+    for (const app::TreeMenuEntry& entry : logic_.tre_Menu({"POINT", "LABELS", "LHEE"}))
+        EXPECT_EQ(entry.Checked, std::nullopt) << entry.Caption << ": a label offers pictures only";
 }
 
 // A table of normal data for the walk's heel markers (LHEE and RHEE pool as HEE): X only.

@@ -1,6 +1,6 @@
-// The tree's picture menu and the plot window: what each node offers, the
-// window it opens, its zoom and pan, its saved picture, and its choice of
-// normal data.
+// The tree's menu and the plot window: what each node offers, the window it
+// opens, its zoom and pan, its saved picture, and its choice of normal data;
+// the EVENT group's rules.
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "app/window/EventMenu.h"
 #include "app/window/PlotMenu.h"
 #include "app/window/StartupSettings.h"
 #include "clinic/NormalData.h"
@@ -192,6 +193,34 @@ TEST_F(WindowPlot, RightClickOnAPictureChoosesNormalDataAndTheSameWindowDrawsThe
     ASSERT_TRUE(band);
     EXPECT_EQ(band->Label, "KneeAngles");
     EXPECT_EQ(band->Strides, 30);
+}
+
+TEST_F(WindowPlot, RightClickOnTheEventGroupOffersTheRulesTheChosenOneCheckedAndRereadsTheEvents) {
+    app::frmKelvane& window = Start({WriteTrial("short.c3d", testsupport::ShortNamesWalk().Build())});
+    auto& tree = Control<QTreeWidget>("tre");
+    const QList<QTreeWidgetItem*> found = tree.findItems("EVENT", Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    QStringList offered;  // "-" for a separator, " [x]" after a checked line
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        answer.stop();
+        for (QAction* action : menu->actions())
+            offered << (action->isSeparator() ? "-" : action->text() + (action->isChecked() ? " [x]" : ""));
+        menu->actions()[3]->trigger();
+        menu->close();
+    });
+    answer.start();
+    emit tree.customContextMenuRequested(tree.visualItemRect(found.first()).center());
+    QStringList expected{"Gait report", "-"};
+    for (const app::EventMenuEntry& rule : app::EventMenuFor({"EVENT"}, c3d::EventMethod::EventGroup))
+        expected << QString::fromStdString(rule.Caption) + (rule.Chosen ? " [x]" : "");
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(window.Logic().ChosenEvents(), c3d::EventMethod::AnyWriter);
+    EXPECT_TRUE(PaneText().starts_with("Events by the writers' conventions: 7 of 7 records (short names 7)\r\n"))
+        << PaneText().substr(0, 80);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 #include <vssym32.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +212,16 @@ bool MainWindow::Click(const std::string& name) {
     return false;
 }
 
+bool MainWindow::TakesMessage(MSG& message) {
+    if (!window_) return false;
+    if (message.hwnd == tre_ && message.message == WM_SYSKEYDOWN && message.wParam == VK_F10 &&
+        (GetKeyState(VK_SHIFT) & 0x8000)) {
+        ShowTreeMenuFromKeyboard();
+        return true;
+    }
+    return IsDialogMessageW(window_, &message) != 0;
+}
+
 void MainWindow::RecordDesignSizes() {
     RECT client, pane, tree;
     GetClientRect(window_, &client);
@@ -308,11 +319,20 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 (note->code == NM_CLICK || note->code == NM_DBLCLK || note->code == NM_RCLICK))
                 OnTreeClick(note->code == NM_DBLCLK);
             if (note->hwndFrom == tre_ && note->code == NM_RCLICK) {
-                ShowPlotMenu();
+                const DWORD at = GetMessagePos();
+                const POINT screen{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+                ShowTreeMenu(platform::win32::NodeAt(tre_, screen), screen);
                 return TRUE;
             }
             break;
         }
+        // The context-menu key or Shift+F10 in the tree: no point given (a
+        // right click is taken as NM_RCLICK above).
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(wParam) != tre_ || GET_X_LPARAM(lParam) != -1 || GET_Y_LPARAM(lParam) != -1)
+                break;
+            ShowTreeMenuFromKeyboard();
+            return 0;
         case WM_PAINT: PaintLines(); return 0;
         case WM_SIZE: Form_Resize(); return 0;
         case WM_DPICHANGED:

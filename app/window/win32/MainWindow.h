@@ -6,6 +6,8 @@
 // dpi that fits; a change of the monitor's dpi lays it out again. It forwards
 // every click to the window's logic and does what the logic asks of the screen.
 #include <windows.h>
+// after windows.h
+#include <commctrl.h>
 
 #include <memory>
 #include <string>
@@ -37,6 +39,12 @@ class MainWindow final : public WindowView {
     // Clicks the named button as the user would; false when there is none.
     bool Click(const std::string& name);
     const platform::win32::ReportPane& Pane() const { return *pane_; }
+    // What the message loop asks before it dispatches a message: Shift+F10
+    // in the tree opens the tree's menu as the context-menu key does (not
+    // every tree view passes the key on to make its WM_CONTEXTMENU; Wine's
+    // keeps it), and the dialog keys move between the controls. True when
+    // the message has been handled.
+    bool TakesMessage(MSG& message);
     // Opens the picture in the plot window, in place of the one shown.
     void OpenPlot(const plot::PlotRequest& request);
     // The plot window while it is open.
@@ -73,8 +81,11 @@ class MainWindow final : public WindowView {
     int Px(int twips) const;
     void PaintLines();
     void OnTreeClick(bool doubleClick);
-    // The pictures the node under the mouse offers, as a menu there.
-    void ShowPlotMenu();
+    // The pictures and event rules the node offers, as a menu at the screen
+    // point; the keyboard's shows the selected node's below its text.
+    void ShowTreeMenu(HTREEITEM node, POINT screen);
+    void ShowTreeMenuFromKeyboard();
+    void ShowPlot(const PlotToShow& shown);
     void Form_Resize();
 
     HWND window_ = nullptr;

@@ -1,34 +1,47 @@
-// The tree's picture menu and the plot window it opens with its choice of
-// normal data.
+// The tree's menu of pictures and event rules, and the plot window it opens
+// with its choice of normal data.
 #include "app/window/win32/MainWindow.h"
 #include "platform/win32/TreeView.h"
 #include "platform/win32/Utf16.h"
 
 namespace app::win32 {
 
-void MainWindow::ShowPlotMenu() {
-    const DWORD at = GetMessagePos();
-    const POINT screen{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
-    const std::vector<PlotMenuEntry> entries =
-        logic_.tre_PlotMenu(platform::win32::NodePath(tre_, platform::win32::NodeAt(tre_, screen)));
+void MainWindow::ShowTreeMenu(HTREEITEM node, POINT screen) {
+    const std::vector<TreeMenuEntry> entries = logic_.tre_Menu(platform::win32::NodePath(tre_, node));
     if (entries.empty()) return;
     HMENU menu = CreatePopupMenu();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        AppendMenuW(menu, MF_STRING, i + 1, platform::win32::Wide(entries[i].Caption).c_str());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].SeparatorBefore) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        const UINT check = entries[i].Checked.value_or(false) ? MF_CHECKED : MF_UNCHECKED;
+        AppendMenuW(menu, MF_STRING | check, i + 1, platform::win32::Wide(entries[i].Caption).c_str());
+    }
     const int chosen = static_cast<int>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, 0, window_, nullptr));
     DestroyMenu(menu);
-    if (chosen > 0) OpenPlot(entries[static_cast<std::size_t>(chosen - 1)].Request);
+    if (chosen <= 0) return;
+    if (const std::optional<PlotToShow> shown = logic_.tre_MenuChosen(entries[static_cast<std::size_t>(chosen - 1)]))
+        ShowPlot(*shown);
+}
+
+void MainWindow::ShowTreeMenuFromKeyboard() {
+    HTREEITEM node = TreeView_GetSelection(tre_);
+    RECT text{};
+    if (!node || !TreeView_GetItemRect(tre_, node, &text, TRUE)) return;
+    POINT below{text.left, text.bottom};
+    ClientToScreen(tre_, &below);
+    ShowTreeMenu(node, below);
 }
 
 void MainWindow::OpenPlot(const plot::PlotRequest& request) {
-    const std::optional<PlotToShow> shown = logic_.OpenPlot(request);
-    if (!shown) return;
+    if (const std::optional<PlotToShow> shown = logic_.OpenPlot(request)) ShowPlot(*shown);
+}
+
+void MainWindow::ShowPlot(const PlotToShow& shown) {
     plotWindow_.reset();
-    plotWindow_ = std::make_unique<PlotWindow>(logic_.BuildPlot(*shown), shown->Title, shown->SaveName, window_);
-    if (!shown->TakesNormalData) return;
+    plotWindow_ = std::make_unique<PlotWindow>(logic_.BuildPlot(shown), shown.Title, shown.SaveName, window_);
+    if (!shown.TakesNormalData) return;
     PlotWindow* shownWindow = plotWindow_.get();
-    shownWindow->OfferNormalData([this, shownWindow, picture = *shown] {
+    shownWindow->OfferNormalData([this, shownWindow, picture = shown] {
         // The dialog stands over the plot window; the main window waits too, so
         // that no other picture replaces this one while the dialog is open.
         EnableWindow(window_, FALSE);
