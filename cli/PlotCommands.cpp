@@ -46,6 +46,8 @@ const std::string kReportDetails =
     "                Analysis Profile (each Gait Variable Score and the GPS per side, the controls' own as lines)\n"
     "  -o OUT        the report: OUT ends in .pdf (A4 landscape pages) or .png (the pages one below the other)\n"
     "  --clinical    the stride table by capture software's definitions, the trial's stored values beside\n"
+    "  --size WxH    one trial's .png: a page in pixels, the A4 page fitted in and centred (default 1123x794)\n"
+    "  --dpi N       one trial's .png: the A4 page at N dots per inch, 24 to 600 (300: 3508x2480 pixels)\n"
     "  --per-trial   one report per trial, OUTDIR/NAME.pdf for each FILE named and each file below a FOLDER at\n"
     "                its place there (OUTDIR and its folders made as needed); a trial whose report would take a\n"
     "                name already taken is refused; refusals are listed at the end; with it:\n" +
@@ -62,7 +64,9 @@ const Command kCommands[] = {
      "  -o OUT        the picture: OUT ends in .png, .svg or .pdf\n"
      "  --size WxH    its size in pixels (default 1200x800)\n",
      Plot},
-    {"report", "FILE|FOLDER... [--norms NORMS.csv] -o OUT [--clinical] | FILE|FOLDER... --per-trial -o OUTDIR",
+    {"report",
+     "FILE|FOLDER... [--norms NORMS.csv] -o OUT [--clinical] [--size WxH | --dpi N] | FILE|FOLDER... --per-trial -o "
+     "OUTDIR",
      "the gait report: kinematics, kinetics where present, and the stride table", kReportDetails, Report},
 };
 

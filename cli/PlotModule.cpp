@@ -3,6 +3,7 @@
 #include "cli/PlotModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/reports/DataReports.h"
+#include "app/reports/PictureNames.h"
 #include "app/reports/PlotRefusal.h"
 #include "cli/NormsCommands.h"
 #include "cli/ReportSets.h"
@@ -24,6 +26,7 @@ namespace cli {
 namespace {
 
 constexpr int kLargestSide = 10000;
+constexpr int kLowestDpi = 24, kHighestDpi = 600;
 constexpr std::string_view kPerTrial = "--per-trial";
 
 // WxH with both sides from 16 to kLargestSide pixels.
@@ -34,6 +37,20 @@ std::optional<plot::PixelSize> ParseSize(const std::string& text) {
         return std::nullopt;
     if (width < 16 || height < 16 || width > kLargestSide || height > kLargestSide) return std::nullopt;
     return plot::PixelSize{width, height};
+}
+
+// A number from low to high, and nothing else.
+std::optional<int> ParseWhole(const std::string& text, int low, int high) {
+    int value = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c", &value, &rest) != 1 || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// The report's A4 landscape page, 297 by 210 mm, at so many dots per inch.
+plot::PixelSize PageAtDpi(int dpi) {
+    const auto side = [dpi](double mm) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); };
+    return {side(297), side(210)};
 }
 
 // Nothing when an option is unknown, lacks its value or the output names no picture format.
@@ -50,17 +67,28 @@ std::optional<PictureArgs> ParsePictureArgs(Args args, bool plotOptions, Io& io)
             parsed.Normalized = true;
         } else if (!plotOptions && a == "--clinical") {
             parsed.Clinical = true;
-        } else if (plotOptions && a == "--size" && hasValue) {
+        } else if (a == "--size" && hasValue && !parsed.SizeGiven) {
             const std::optional<plot::PixelSize> size = ParseSize(args[++i]);
             if (!size) {
                 UsageError(io, "--size takes WIDTHxHEIGHT in pixels, 16 to " + std::to_string(kLargestSide) + " each.");
                 return std::nullopt;
             }
             parsed.Size = *size;
+            parsed.SizeGiven = true;
+        } else if (!plotOptions && a == "--dpi" && hasValue && !parsed.SizeGiven) {
+            const std::optional<int> dpi = ParseWhole(args[++i], kLowestDpi, kHighestDpi);
+            if (!dpi) {
+                UsageError(io, "--dpi takes a whole number from " + std::to_string(kLowestDpi) + " to " +
+                                   std::to_string(kHighestDpi) + ".");
+                return std::nullopt;
+            }
+            parsed.Size = PageAtDpi(*dpi);
+            parsed.SizeGiven = true;
         } else if (!a.empty() && a[0] == '-') {
-            UsageError(io,
-                       (a == "-o" || a == "--norms" || (plotOptions && a == "--size") ? a + " needs a value"
-                                                                                      : "unknown option '" + a + "'"));
+            const bool sized = a == "--size" || (!plotOptions && a == "--dpi");
+            UsageError(io, sized && parsed.SizeGiven              ? "give one of --size and --dpi, once"
+                           : a == "-o" || a == "--norms" || sized ? a + " needs a value"
+                                                                  : "unknown option '" + a + "'");
             return std::nullopt;
         } else {
             parsed.Positional.push_back(a);
@@ -116,8 +144,11 @@ int WriteTrialPicture(const c3d::modKelvane& trial, const std::string& file, con
         return kExitFileChanged;
     }
     if (!note.empty()) ReportFileError(file, note, io);
+    plot::PictureLayout layout = plot::LayoutFor(content, parsed.Size);
+    if (parsed.SizeGiven) layout.Pixels = parsed.Size;
+    layout.Title = app::PlotTitle(request, file);
     std::string reason;
-    if (plot::WritePlot(parsed.Output, content, parsed.Size, std::nullopt, &reason)) {
+    if (plot::WritePlot(parsed.Output, content, layout, std::nullopt, &reason)) {
         if (const std::string missing = app::FramesMissingText(trial); !missing.empty()) {
             ReportFileError(file, missing, io);
             return kExitFramesMissing;
@@ -150,6 +181,8 @@ int ReportPicture(Args args, Io& io) {
     if (plot::FormatOfPath(parsed->Output) == plot::PictureFormat::Svg) {
         return UsageError(io, parsed->Output + ": the report is written as .pdf or .png.");
     }
+    if (parsed->SizeGiven && plot::FormatOfPath(parsed->Output) != plot::PictureFormat::Png)
+        return UsageError(io, "--size and --dpi are for a .png report; the PDF's pages are A4");
     // One file is the trial's own report; more, or a folder, one report of their session.
     const std::vector<std::string>& inputs = parsed->Positional;
     if (inputs.size() == 1 && platform::EntryAt(inputs[0], true) != platform::Entry::Folder)

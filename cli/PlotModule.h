@@ -25,6 +25,7 @@ struct PictureArgs {
     std::vector<std::string> Positional;
     std::string Output;
     plot::PixelSize Size = kDefaultPlotSize;
+    bool SizeGiven = false;  // --size or --dpi: the report's pages are then drawn into Size
     bool Normalized = false;
     std::string Norms;  // --norms NORMS.csv: the band and, in the report, the profile page
     bool Clinical = false;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/reports/DataReports.h"
+#include "app/reports/PictureNames.h"
 #include "app/reports/PlotRefusal.h"
 #include "cli/FileBatch.h"
 #include "cli/NormsCommands.h"
@@ -54,8 +55,11 @@ bool MakeFoldersFor(const std::string& folder, const std::string& report) {
     return true;
 }
 
-bool WriteReport(const std::string& path, plot::PlotContent& content, std::string& reason) {
-    return plot::WritePlot(path, content, kPageSize, std::nullopt, &reason);
+// title: the PDF's document title; "" for none.
+bool WriteReport(const std::string& path, plot::PlotContent& content, const std::string& title, std::string& reason) {
+    plot::PictureLayout layout = plot::LayoutFor(content, kPageSize);
+    layout.Title = title;
+    return plot::WritePlot(path, content, layout, std::nullopt, &reason);
 }
 
 }  // namespace
@@ -114,7 +118,7 @@ int WriteSessionReport(const std::vector<std::string>& inputs, const std::string
     plot::PlotContent content = std::move(session.Report);
     if (!choices.Norms.empty()) plot::AddNormalData(content, strides, *norms, FileNameOf(choices.Norms));
     std::string reason;
-    if (!WriteReport(output, content, reason)) {
+    if (!WriteReport(output, content, "", reason)) {
         ReportFileError(output, "could not be written: " + reason, io);
         return kExitNotWritten;
     }
@@ -166,7 +170,8 @@ int WritePerTrialReports(Args args, Io& io) {
             if (trial.FileChanged()) return AfterReading(trial);
             const std::string& report = reports.at(path);
             std::string reason = "the folder cannot be made";
-            if (!MakeFoldersFor(options.output, report) || !WriteReport(report, content, reason))
+            if (!MakeFoldersFor(options.output, report) ||
+                !WriteReport(report, content, app::PlotTitle(kReport, path), reason))
                 return FileOutcome{kExitNotWritten, report + " could not be written: " + reason};
             return AfterReading(trial);
         });

@@ -27,6 +27,9 @@ std::vector<double> TicksAt(Range range, double step) {
     return values;
 }
 
+// The room right of the plot area, in text heights: enough for the last x tick's text.
+constexpr double kRightMargin = 0.8;
+
 }  // namespace
 
 Ticks RoundTicks(Range range, int wanted) {
@@ -76,7 +79,7 @@ Style StyleFor(Size size) {
 }
 
 Rect PlotAreaIn(const Rect& box, const Style& style) {
-    return box.Adjusted(style.Text * 5.2, style.Text * 1.8, -style.Text * 0.8, -style.Text * 2.6);
+    return box.Adjusted(style.Text * 5.2, style.Text * 1.8, -style.Text * kRightMargin, -style.Text * 2.6);
 }
 
 int YTickCount(const Rect& area, const Style& style) {
@@ -104,8 +107,12 @@ void DrawFrame(Canvas& canvas, const PanelFrame& frame, const std::string& name,
     for (double v : xTicks.Values) {
         const double x = frame.XToDevice(v);
         canvas.Line({x, a.Top}, {x, a.Bottom()}, grid);
-        DrawText(canvas, {x - style.Text * 4, a.Bottom() + gap, style.Text * 8, style.Text * 1.3},
-                 TickText(v, xTicks.Step), font, axis.Colour, HAlign::Center, VAlign::Top);
+        // Centred under its tick, but never past the right margin: the last one ("100") stays in the picture.
+        const std::string text = TickText(v, xTicks.Step);
+        const double halfWidth = TextWidth(text, font) / 2;
+        const double centre = std::min(x, a.Right() + style.Text * kRightMargin - halfWidth);
+        DrawText(canvas, {centre - style.Text * 4, a.Bottom() + gap, style.Text * 8, style.Text * 1.3}, text, font,
+                 axis.Colour, HAlign::Center, VAlign::Top);
     }
     canvas.Outline(a, axis);
     DrawText(canvas, {a.Left, a.Top - style.Text * 1.6, a.Width, style.Text * 1.5},

@@ -1,6 +1,7 @@
 #pragma once
 // Round-number axis ticks and the frame of one panel: its plot area, the
 // ranges it shows, and the mapping between values and device positions.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct PanelFrame {
     double XFromDevice(double px) const { return X.Low + (px - Area.Left) / Area.Width * X.Span(); }
     double YFromDevice(double py) const { return Y.Low + (Area.Bottom() - py) / Area.Height * Y.Span(); }
 };
+
+// The middle of the pixel column that x falls in: a vertical line of one
+// pixel there is sharp in a PNG, not smeared over two columns.
+inline double PixelColumnCentre(double x) { return std::floor(x) + 0.5; }
 
 // Text heights scale with the picture: a larger picture gets larger text.
 struct Style {

@@ -91,7 +91,7 @@ void DrawCyclePanel(Canvas& canvas, const PanelFrame& frame, const NormalizedMod
             for (const CycleComponents& stride : side.Strides) DrawCycleLine(canvas, stride[component], frame, thin);
         }
         if (side.FootOffPct && std::isfinite(*side.FootOffPct)) {
-            const double x = frame.XToDevice(*side.FootOffPct);
+            const double x = PixelColumnCentre(frame.XToDevice(*side.FootOffPct));
             canvas.Line({x, frame.Area.Top}, {x, frame.Area.Bottom()}, FootOffPen(color));
         }
         DrawCycleLine(canvas, m.Mean, frame, {color, 2.4, {}, true});
@@ -130,7 +130,7 @@ void DrawSideLegend(Canvas& canvas, const Rect& box, const NormalizedModel& mode
     for (const SideCurves& side : model.Sides) {
         const double y = box.CenterY();
         canvas.Line({x, y}, {x + textSize * 2, y}, {SideColor(side.Side), 2.4});
-        const std::string text = Latin1ToUtf8(side.Label) + " (" + StrideCountText(side) + ")";
+        const std::string text = SideLegendText(side);
         const Rect textBox{x + textSize * 2.5, box.Top, textSize * 40, box.Height};
         const double width = DrawText(canvas, textBox, text, {textSize, false}, kBlack, HAlign::Left, VAlign::Middle);
         x = textBox.Left + width + textSize * 2;

@@ -1,12 +1,15 @@
 // The PDF file: one page per picture page, drawn with the standard
 // Helvetica faces by name in their WinAnsi encoding, so that the layout's
 // widths are the viewer's. No dates, no ids: the same picture gives the same
-// bytes on every system.
+// bytes on every system. The document's title is the picture's.
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <vector>
 
 #include "plot/Decimal.h"
 #include "plot/PictureFile.h"
+#include "plot/Text.h"
 
 namespace plot {
 
@@ -149,6 +152,25 @@ class PdfFile {
     std::vector<std::string> bodies_;
 };
 
+// A text string of the document information: ASCII as it stands, else
+// UTF-16 after its byte order mark. A character the drawing's encoding lacks
+// is '?' here as in the picture.
+std::string TextString(std::string_view utf8) {
+    const std::string chars = ToWinAnsi(utf8);
+    if (std::all_of(chars.begin(), chars.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string literal;
+        AppendLiteral(literal, chars);
+        return literal;
+    }
+    std::string hex = "<FEFF";
+    for (char c : chars) {
+        char unit[5];
+        std::snprintf(unit, sizeof unit, "%04X", static_cast<unsigned>(FromWinAnsi(static_cast<unsigned char>(c))));
+        hex += unit;
+    }
+    return hex + ">";
+}
+
 std::string FontObject(const char* face) {
     return std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + face + " /Encoding /WinAnsiEncoding >>";
 }
@@ -173,7 +195,7 @@ std::string RenderPdf(const PictureLayout& layout, const PagePainter& paint) {
 
     PdfFile file;
     const int catalog = file.Add("");
-    file.Add("<< /Producer (Kelvane) >>");
+    file.Add("<< /Producer (Kelvane)" + (layout.Title.empty() ? "" : " /Title " + TextString(layout.Title)) + " >>");
     const int pages = file.Add("");
     const int regular = file.Add(FontObject("Helvetica"));
     const int bold = file.Add(FontObject("Helvetica-Bold"));

@@ -36,8 +36,8 @@ bool WritePicture(const std::string& path, const PictureLayout& layout, const Pa
     return platform::WriteFileAtomically(path, {data, bytes.size()}, true, reason);
 }
 
-bool WritePlot(const std::string& path, const PlotContent& content, PixelSize size, XView view, std::string* reason) {
-    const PictureLayout layout = LayoutFor(content, size);
+bool WritePlot(const std::string& path, const PlotContent& content, const PictureLayout& layout, XView view,
+               std::string* reason) {
     return WritePicture(
         path, layout,
         [&](Canvas& canvas, int page) {

@@ -22,7 +22,8 @@ std::string RenderPng(const PictureLayout& layout, const PagePainter& paint);
 std::string RenderSvg(const PictureLayout& layout, const PagePainter& paint);
 std::string RenderPdf(const PictureLayout& layout, const PagePainter& paint);
 
-// Every page of the picture, the plots shown at the given x range.
-bool WritePlot(const std::string& path, const PlotContent& content, PixelSize size, XView view, std::string* reason);
+// Every page of the picture as laid out (LayoutFor), the plots shown at the given x range.
+bool WritePlot(const std::string& path, const PlotContent& content, const PictureLayout& layout, XView view,
+               std::string* reason);
 
 }  // namespace plot

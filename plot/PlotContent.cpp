@@ -30,8 +30,9 @@ PictureLayout LayoutFor(const PlotContent& content, PixelSize size) {
         return {kReportPage,
                 {static_cast<int>(kReportPage.Width), static_cast<int>(kReportPage.Height)},
                 true,
-                PageCount(content)};
-    return {{static_cast<double>(size.Width), static_cast<double>(size.Height)}, size, false, 1};
+                PageCount(content),
+                ""};
+    return {{static_cast<double>(size.Width), static_cast<double>(size.Height)}, size, false, 1, ""};
 }
 
 std::vector<PanelFrame> PaintPlot(Canvas& canvas, const Rect& area, const PlotContent& content, XView view, int page) {

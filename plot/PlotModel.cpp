@@ -12,6 +12,7 @@
 #include "clinic/StrideRules.h"
 #include "platform/FileTimes.h"
 #include "platform/Utf8Path.h"
+#include "plot/Text.h"
 #include "text/Strings.h"
 
 namespace plot {
@@ -59,6 +60,7 @@ void AddFoundEventsNote(const c3d::modKelvane& trial, std::string& title) {
 TimeSeriesModel BuildTimeSeries(const c3d::modKelvane& trial, std::string_view label) {
     TimeSeriesModel model;
     model.Title = text::Trim(label);
+    model.Label = model.Title;
     const c3d::C3dHeader& h = trial.Header();
     const double frameStep = h.PointFrameRate > 0 ? 1.0 / h.PointFrameRate : 0.0;
     if (const int point = trial.FindPointLabel(label); point != 0) {
@@ -111,6 +113,13 @@ std::string StrideCountText(const SideCurves& side) {
         text += side.Strides.empty() ? "; no force-plate contact"
                                      : "; " + std::to_string(side.NoPlateContact) + " without force-plate contact";
     return text;
+}
+
+std::string SideLegendText(const SideCurves& side) {
+    const bool namesSide =
+        clinic::LabelForSide(side.Label, c3d::SideCode::Left) != clinic::LabelForSide(side.Label, c3d::SideCode::Right);
+    const std::string whose = namesSide ? "" : c3d::SideName(side.Side) + ": ";
+    return whose + Latin1ToUtf8(side.Label) + " (" + StrideCountText(side) + ")";
 }
 
 NormalizedModel BuildNormalized(gait::clsGcdCalcs& calcs, std::string_view label) {

@@ -36,6 +36,7 @@ struct EventMark {
 
 struct TimeSeriesModel {
     std::string Title;
+    std::string Label;  // the label drawn, as the trial names it
     // "" when the file names none; "raw values" for a channel drawn as stored
     std::string Unit;
     std::vector<TimeCurve> Panels;  // analog channels in their units, not as stored
@@ -62,6 +63,9 @@ struct SideCurves {
 
 // "n = 3 of 4 strides; 1 with missing samples", "n = 0 of 3 strides; no force-plate contact".
 std::string StrideCountText(const SideCurves& side);
+// The side's entry in a legend, UTF-8: "LKneeAngles (n = 3 of 4 strides)"; a label
+// that names no side says whose strides: "Left: C7 (n = 3 of 4 strides)".
+std::string SideLegendText(const SideCurves& side);
 
 // One panel of a normalized plot: a component of the label.
 struct CyclePanelPlan {

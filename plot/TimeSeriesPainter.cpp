@@ -103,20 +103,47 @@ std::vector<std::vector<Point>> CurveLines(const TimeCurve& curve, Visible v, co
     return lines;
 }
 
-// Each line stands in the middle of a pixel column, so that a PNG shows it sharp.
+constexpr Color kCurveColour{20, 50, 140};
+
+// One pixel wide, drawn on a pixel column's middle: sharp in a PNG.
+Pen EventPen(const EventMark& e) {
+    return e.Type == c3d::EventTypeCode::FootOff ? FootOffPen(SideColor(e.Side)) : Pen{SideColor(e.Side), 1};
+}
+
 void DrawEvents(Canvas& canvas, const PanelFrame& frame, const std::vector<EventMark>& events) {
     for (const EventMark& e : events) {
         if (!(e.Time >= frame.X.Low && e.Time <= frame.X.High)) continue;
-        const Pen pen =
-            e.Type == c3d::EventTypeCode::FootOff ? FootOffPen(SideColor(e.Side)) : Pen{SideColor(e.Side), 1.2};
-        const double x = std::floor(frame.XToDevice(e.Time)) + 0.5;
-        canvas.Line({x, frame.Area.Top}, {x, frame.Area.Bottom()}, pen);
+        const double x = PixelColumnCentre(frame.XToDevice(e.Time));
+        canvas.Line({x, frame.Area.Top}, {x, frame.Area.Bottom()}, EventPen(e));
     }
+}
+
+// Which line is which: the curve, then each kind of event line the picture holds.
+void DrawTimeLegend(Canvas& canvas, const Rect& box, const TimeSeriesModel& model, double textSize) {
+    double x = box.Left;
+    const auto entry = [&](const Pen& pen, const std::string& text) {
+        const double y = box.CenterY();
+        canvas.Line({x, y}, {x + textSize * 2, y}, pen);
+        const Rect textBox{x + textSize * 2.5, box.Top, textSize * 40, box.Height};
+        x = textBox.Left + DrawText(canvas, textBox, text, {textSize, false}, kBlack, HAlign::Left, VAlign::Middle) +
+            textSize * 2;
+    };
+    entry({kCurveColour, 1.0}, Latin1ToUtf8(model.Label));
+    for (c3d::SideCode side : {c3d::SideCode::Left, c3d::SideCode::Right})
+        for (c3d::EventTypeCode type : {c3d::EventTypeCode::FootStrike, c3d::EventTypeCode::FootOff}) {
+            const EventMark mark{side, type, 0};
+            if (std::none_of(model.Events.begin(), model.Events.end(),
+                             [&](const EventMark& e) { return e.Side == side && e.Type == type; }))
+                continue;
+            entry(EventPen(mark),
+                  c3d::SideName(side) + (type == c3d::EventTypeCode::FootOff ? " foot off" : " foot strike"));
+        }
 }
 
 }  // namespace
 
-Pen FootOffPen(Color color) { return {color, 1.2, {4.8, 3.6}}; }
+// One pixel wide: on a pixel column's middle it fills that column and no other.
+Pen FootOffPen(Color color) { return {color, 1, {4.8, 3.6}}; }
 
 Color SideColor(c3d::SideCode side) {
     if (side == c3d::SideCode::Left) return {205, 30, 30};
@@ -140,13 +167,15 @@ std::vector<PanelFrame> PaintTimeSeries(Canvas& canvas, const Rect& area, const 
     std::vector<PanelFrame> frames;
     const Style style = StyleFor({area.Width, area.Height});
     const Rect titleBox = DrawPictureTitle(canvas, area, Latin1ToUtf8(model.Title), style);
+    const Rect legendBox{area.Left + style.Text * 5.2, titleBox.Bottom(), area.Width, style.Text * 1.6};
+    DrawTimeLegend(canvas, legendBox, model, style.Text);
 
     const Range x = view.value_or(TimeRangeOf(model));
     const int count = static_cast<int>(model.Panels.size());
-    const double height = (area.Height - titleBox.Height) / std::max(1, count);
+    const double height = (area.Bottom() - legendBox.Bottom()) / std::max(1, count);
     for (int p = 0; p < count; ++p) {
         const TimeCurve& curve = model.Panels[static_cast<std::size_t>(p)];
-        const Rect box{area.Left, titleBox.Bottom() + p * height, area.Width, height};
+        const Rect box{area.Left, legendBox.Bottom() + p * height, area.Width, height};
         const Visible visible = VisibleSamples(curve, x);
         const Rect plotArea = PlotAreaIn(box, style);
         PanelFrame frame{plotArea, x, RoundedOut(ValueRange(curve, visible), YTickCount(plotArea, style))};
@@ -154,7 +183,7 @@ std::vector<PanelFrame> PaintTimeSeries(Canvas& canvas, const Rect& area, const 
                   style);
         DrawEvents(canvas, frame, model.Events);
         for (const std::vector<Point>& line : CurveLines(curve, visible, frame))
-            canvas.Polyline(line, {{20, 50, 140}, 1.0});
+            canvas.Polyline(line, {kCurveColour, 1.0});
         frames.push_back(frame);
     }
     canvas.Clip(std::nullopt);

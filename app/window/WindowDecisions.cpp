@@ -1,8 +1,6 @@
 #include "app/window/WindowDecisions.h"
 
 #include "c3d/modKelvane.h"
-#include "platform/Utf8Path.h"
-#include "text/CsvText.h"
 #include "text/Strings.h"
 
 namespace app {
@@ -42,17 +40,6 @@ std::string CloseTrialIfChanged(c3d::modKelvane& trial) {
     if (!trial.IsOpen() || !trial.FileChanged()) return "";
     trial.CloseC3dFile();
     return c3d::OpenResultMessage(c3d::kOpenFileChanged);
-}
-
-std::string PlotTitle(const plot::PlotRequest& request, const std::string& path) {
-    const std::u8string name = platform::Utf8Path(path).filename().u8string();
-    const std::string file(name.begin(), name.end());
-    switch (request.Kind) {
-        case plot::PlotKind::OverTime: return text::Latin1Utf8(request.Label) + " - " + file;
-        case plot::PlotKind::Normalized: return text::Latin1Utf8(request.Label) + " per stride - " + file;
-        case plot::PlotKind::Report: break;
-    }
-    return "Gait report - " + file;
 }
 
 }  // namespace app

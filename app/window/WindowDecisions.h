@@ -1,13 +1,12 @@
 #pragma once
 // Decisions of the window that do not depend on a toolkit: what the caption
 // shows after an open, what a click on a tree node does, what becomes of a
-// trial whose file changed while a command read it, and a picture's title.
+// trial whose file changed while a command read it.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "c3d/modKelvane.h"
-#include "plot/PlotRequest.h"
 
 namespace app {
 
@@ -39,10 +38,5 @@ NodeChoice ChooseForNode(const std::vector<std::string>& path);
 // drops the command's report: pane, tree and output file); "" while the file
 // is as it was opened.
 std::string CloseTrialIfChanged(c3d::modKelvane& trial);
-
-// The plot window's title: the label and the kind of picture, then the
-// trial's file name ("LKneeAngles per stride - walk01.c3d"). UTF-8; the
-// label's bytes are read as Latin-1, the path's as they are.
-std::string PlotTitle(const plot::PlotRequest& request, const std::string& path);
 
 }  // namespace app

@@ -256,7 +256,12 @@ std::optional<PlotToShow> WindowLogic::OpenPlot(const plot::PlotRequest& request
         return std::nullopt;
     }
     const std::string& path = trial_.Trial().OpenC3dFileSpec;
-    return PlotToShow{request, path, PlotTitle(request, path), request.Kind != plot::PlotKind::OverTime, opening_};
+    return PlotToShow{request,
+                      path,
+                      PlotTitle(request, path),
+                      PictureFileName(request, path),
+                      request.Kind != plot::PlotKind::OverTime,
+                      opening_};
 }
 
 plot::PlotContent WindowLogic::BuildPlot(const PlotToShow& shown) const {

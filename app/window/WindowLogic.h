@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/reports/PictureNames.h"
 #include "app/window/EventMenu.h"
 #include "app/window/PlotMenu.h"
 #include "app/window/TreeMenu.h"
@@ -46,8 +47,9 @@ class PaneWriter final : public text::ReportSink {
 // A picture the view hosts in a window of its own.
 struct PlotToShow {
     plot::PlotRequest Request;
-    std::string Path;   // the trial's file
-    std::string Title;  // UTF-8
+    std::string Path;      // the trial's file
+    std::string Title;     // UTF-8
+    std::string SaveName;  // the picture's file name that saving proposes, beside the trial; UTF-8
     // The picture draws against normal data (per stride, the report): its
     // window offers its "Normal data..." item.
     bool TakesNormalData = false;

@@ -30,7 +30,8 @@ void frmKelvane::OpenPlot(const plot::PlotRequest& request) {
 
 void frmKelvane::ShowPlot(const PlotToShow& shown) {
     if (plotWindow_) plotWindow_->close();
-    plotWindow_ = new plot::PlotWindow(logic_.BuildPlot(shown), QString::fromStdString(shown.Title), this);
+    plotWindow_ = new plot::PlotWindow(logic_.BuildPlot(shown), QString::fromStdString(shown.Title),
+                                       QString::fromStdString(shown.SaveName), this);
     if (shown.TakesNormalData) {
         plotWindow_->OfferNormalData();
         plot::PlotWindow* window = plotWindow_;

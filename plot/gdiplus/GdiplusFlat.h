@@ -77,6 +77,7 @@ GpStatus WINAPI GdiplusStartup(ULONG_PTR* token, const StartupInput* input, void
 
 GpStatus WINAPI GdipCreateBitmapFromScan0(INT width, INT height, INT stride, INT format, BYTE* scan0,
                                           GpBitmap** bitmap);
+GpStatus WINAPI GdipBitmapSetResolution(GpBitmap* bitmap, float xdpi, float ydpi);
 GpStatus WINAPI GdipGetImageGraphicsContext(GpImage* image, GpGraphics** graphics);
 GpStatus WINAPI GdipDisposeImage(GpImage* image);
 GpStatus WINAPI GdipCreateFromHDC(HDC hdc, GpGraphics** graphics);

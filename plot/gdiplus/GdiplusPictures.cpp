@@ -52,17 +52,15 @@ std::string RenderPng(const PictureLayout& layout, const PagePainter& paint) {
     if (GdipCreateBitmapFromScan0(layout.Pixels.Width, layout.Pixels.Height * layout.Pages, 0, kPixelFormat32bppRGB,
                                   nullptr, &bitmap) != kOk)
         return {};
+    const auto dpi = static_cast<float>(PixelsPerInch(layout));
+    GdipBitmapSetResolution(bitmap, dpi, dpi);
     auto* image = reinterpret_cast<GpImage*>(bitmap);
     GpGraphics* graphics = nullptr;
     if (GdipGetImageGraphicsContext(image, &graphics) == kOk) {
         GdipGraphicsClear(graphics, 0xFFFFFFFF);
         {
             GdiplusCanvas canvas(graphics);
-            const double scale = layout.Pixels.Width / layout.Logical.Width;
-            for (int page = 0; page < layout.Pages; ++page) {
-                PlacedCanvas placed(canvas, scale, {0, static_cast<double>(layout.Pixels.Height) * page});
-                paint(placed, page);
-            }
+            PaintPages(canvas, layout, paint);
         }
         GdipDeleteGraphics(graphics);
     }

@@ -2,6 +2,7 @@
 // draws without a display: with no screen named, Qt's offscreen platform serves.
 #include <QGuiApplication>
 #include <QImage>
+#include <cmath>
 #include <cstdlib>
 
 #include "plot/PictureFile.h"
@@ -34,14 +35,13 @@ std::string RenderPng(const PictureLayout& layout, const PagePainter& paint) {
     QImage image(layout.Pixels.Width, layout.Pixels.Height * layout.Pages, QImage::Format_RGB32);
     if (image.isNull()) return {};
     image.fill(Qt::white);
+    const int dotsPerMetre = static_cast<int>(std::lround(PixelsPerInch(layout) / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     {
         QPainter painter(&image);
         QtCanvas canvas(painter);
-        const double scale = layout.Pixels.Width / layout.Logical.Width;
-        for (int page = 0; page < layout.Pages; ++page) {
-            PlacedCanvas placed(canvas, scale, {0, static_cast<double>(layout.Pixels.Height) * page});
-            paint(placed, page);
-        }
+        PaintPages(canvas, layout, paint);
     }
     return EncodePng(image);
 }

@@ -99,8 +99,11 @@ void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
     emit ReadOut(QString::fromStdString(CursorReadOut(cycle_, x, y, unit_)));
 }
 
-PlotWindow::PlotWindow(PlotContent content, const QString& title, QWidget* parent)
-    : QWidget(parent, Qt::Window), canvas_(new PlotCanvas(std::move(content), this)), readOut_(new QLabel(this)) {
+PlotWindow::PlotWindow(PlotContent content, const QString& title, const QString& saveName, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      canvas_(new PlotCanvas(std::move(content), this)),
+      readOut_(new QLabel(this)),
+      saveName_(saveName) {
     setObjectName("plotWindow");
     readOut_->setObjectName("plotReadOut");
     setWindowTitle(title);
@@ -146,17 +149,20 @@ void PlotWindow::SetContent(PlotContent content) {
 }
 
 bool PlotWindow::SaveTo(const std::string& path, std::string* reason) {
-    return WritePlot(path, canvas_->Content(), {canvas_->width(), canvas_->height()}, canvas_->View(), reason);
+    PictureLayout layout = LayoutFor(canvas_->Content(), {canvas_->width(), canvas_->height()});
+    layout.Title = windowTitle().toStdString();
+    return WritePlot(path, canvas_->Content(), layout, canvas_->View(), reason);
 }
 
 void PlotWindow::Save() {
-    QString filter;
+    const QString png = tr("PNG image (*.png)"), svg = tr("SVG drawing (*.svg)"), pdf = tr("PDF document (*.pdf)");
+    const PictureFormat proposed = FormatOfPath(saveName_.toStdString());
+    QString filter = proposed == PictureFormat::Pdf ? pdf : proposed == PictureFormat::Svg ? svg : png;
     QString path =
-        QFileDialog::getSaveFileName(this, tr("Save picture"), windowTitle(),
-                                     tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
+        QFileDialog::getSaveFileName(this, tr("Save picture"), saveName_, png + ";;" + svg + ";;" + pdf, &filter);
     if (path.isEmpty()) return;
     if (FormatOfPath(path.toStdString()) == PictureFormat::Unknown)
-        path += filter.startsWith("SVG") ? ".svg" : filter.startsWith("PDF") ? ".pdf" : ".png";
+        path += filter == svg ? ".svg" : filter == pdf ? ".pdf" : ".png";
     std::string reason;
     if (!SaveTo(path.toLocal8Bit().toStdString(), &reason))
         QMessageBox::warning(this, windowTitle(),

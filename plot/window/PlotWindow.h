@@ -57,8 +57,10 @@ class PlotWindow final : public QWidget {
     Q_OBJECT
 
   public:
-    PlotWindow(PlotContent content, const QString& title, QWidget* parent = nullptr);
+    // saveName: the file the Save dialog proposes; title: also the PDF's document title.
+    PlotWindow(PlotContent content, const QString& title, const QString& saveName, QWidget* parent = nullptr);
     PlotCanvas& Canvas() { return *canvas_; }
+    const QString& SaveName() const { return saveName_; }
     // Writes the picture as shown; the format follows the name's ending.
     bool SaveTo(const std::string& path, std::string* reason);
     // A right click on the picture then offers "Normal data...", which asks
@@ -76,6 +78,7 @@ class PlotWindow final : public QWidget {
     PlotCanvas* canvas_;
     QLabel* readOut_;
     std::vector<QPushButton*> pageButtons_;
+    QString saveName_;
 };
 
 }  // namespace plot

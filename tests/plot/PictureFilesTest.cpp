@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr plot::PictureLayout kPlotLayout{{1200, 800}, {1200, 800}, false, 1};
+const plot::PictureLayout kPlotLayout{{1200, 800}, {1200, 800}, false, 1, ""};
 
 std::size_t Count(std::string_view text, std::string_view part) {
     std::size_t n = 0;
@@ -66,6 +66,25 @@ TEST(PictureFiles, ReportPdfHasAPagePerReportPage) {
     EXPECT_EQ(pages(calcs, KELVANE_SAMPLES "/walk_sample.c3d"), 2u);
 }
 
+TEST(PictureFiles, ThePdfsDocumentTitleIsThePictures) {
+    const struct {
+        const char* title;
+        const char* info;
+    } cases[] = {
+        {"", "<< /Producer (Kelvane) >>"},
+        {"LKneeAngles - walk01.c3d", "<< /Producer (Kelvane) /Title (LKneeAngles - walk01.c3d) >>"},
+        {"a (b) \\ c", "<< /Producer (Kelvane) /Title (a \\(b\\) \\\\ c) >>"},
+        // Beyond ASCII: UTF-16 of the characters the drawing's encoding holds, '?' for the others.
+        {"H\xC3\xBC\xE2\x82\xAC\xE2\x86\x92", "<< /Producer (Kelvane) /Title <FEFF004800FC20AC003F> >>"},
+    };
+    for (const auto& c : cases) {
+        plot::PictureLayout layout = kPlotLayout;
+        layout.Title = c.title;
+        const std::string pdf = plot::RenderPdf(layout, [](plot::Canvas&, int) {});
+        EXPECT_NE(pdf.find(c.info), std::string::npos) << c.title;
+    }
+}
+
 // The program's standard output, or nothing when it cannot run.
 std::optional<std::string> Output(const std::string& command) {
     FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
@@ -90,6 +109,21 @@ TEST(PictureFiles, PdfTextReadsBackWithQuestionMarksForWhatTheFontLacks) {
     const std::optional<std::string> fonts = Output("pdffonts '" + path + "'");
     ASSERT_TRUE(fonts);
     EXPECT_NE(fonts->find("Helvetica-Bold"), std::string::npos) << *fonts;
+}
+
+TEST(PictureFiles, PdfTitleReadsBack) {
+    plot::PictureLayout layout = kPlotLayout;
+    layout.Title =
+        "H\xC3\xBC"
+        "fte per stride - k\xC3\xA4the.c3d";
+    testsupport::TempDir dir;
+    const std::string path = dir.Write("title.pdf", plot::RenderPdf(layout, [](plot::Canvas&, int) {}));
+    const std::optional<std::string> info = Output("pdfinfo '" + path + "'");
+    if (!info) GTEST_SKIP() << "pdfinfo (poppler-utils) cannot run here";
+    const std::size_t line = info->find("Title:");
+    ASSERT_NE(line, std::string::npos) << *info;
+    const std::size_t start = info->find_first_not_of(' ', line + 6);
+    EXPECT_EQ(info->substr(start, info->find('\n', start) - start), layout.Title);
 }
 
 struct Ppm {

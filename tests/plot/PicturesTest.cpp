@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "clinic/Labels.h"
@@ -103,6 +104,98 @@ TEST(TimeSeriesPicture, EventLinesStandAtTheEventTimes) {
         }
         EXPECT_EQ(found, model.Events.size());
     }
+}
+
+TEST(TimeSeriesPicture, TheLegendSaysWhichLineIsWhich) {
+    testsupport::OpenedTrial t(testsupport::KnownCurveTrial());
+    plot::TimeSeriesModel model = plot::BuildTimeSeries(t.trial, "LKneeAngles");
+    // Outside the panels, one line per kind of event in the event's own pen.
+    const auto legendLines = [](const plot::RecordingCanvas& canvas, c3d::SideCode side) {
+        std::vector<const plot::Drawn*> lines = canvas.Lines(plot::SideColor(side));
+        std::erase_if(lines, [](const plot::Drawn* d) { return d->ClipArea.has_value(); });
+        return lines;
+    };
+    plot::RecordingCanvas canvas;
+    plot::PaintTimeSeries(canvas, kArea, model);
+    EXPECT_EQ(canvas.Texts("LKneeAngles").size(), 2u);  // the title and the curve's entry
+    for (c3d::SideCode side : {c3d::SideCode::Left, c3d::SideCode::Right}) {
+        const std::string name = c3d::SideName(side);
+        EXPECT_EQ(canvas.Texts(name + " foot strike").size(), 1u) << name;
+        EXPECT_EQ(canvas.Texts(name + " foot off").size(), 1u) << name;
+        const std::vector<const plot::Drawn*> lines = legendLines(canvas, side);
+        ASSERT_EQ(lines.size(), 2u) << name;
+        EXPECT_TRUE(lines[0]->Stroke.Dash.empty()) << "foot strike solid";
+        EXPECT_EQ(lines[1]->Stroke.Dash, plot::FootOffPen({}).Dash) << "foot off dashed";
+    }
+    // Only the kinds of event the picture holds.
+    std::erase_if(model.Events, [](const plot::EventMark& e) {
+        return e.Side == c3d::SideCode::Right || e.Type == c3d::EventTypeCode::FootOff;
+    });
+    plot::RecordingCanvas strikes;
+    plot::PaintTimeSeries(strikes, kArea, model);
+    EXPECT_EQ(strikes.Texts("Left foot strike").size(), 1u);
+    EXPECT_TRUE(strikes.Texts("Left foot off").empty());
+    EXPECT_TRUE(strikes.Texts("Right foot strike").empty());
+    EXPECT_TRUE(legendLines(strikes, c3d::SideCode::Right).empty());
+}
+
+TEST(Pictures, EveryTextStaysInsideThePicture) {
+    testsupport::OpenedCalcs t(testsupport::KnownCurveTrial());
+    const plot::NormalizedModel curves = plot::BuildNormalized(t.calcs, "LKneeAngles");
+    const plot::TimeSeriesModel series = plot::BuildTimeSeries(t.opened.trial, "LKneeAngles");
+    const plot::ReportModel report = plot::BuildReport(t.calcs, t.opened.path);
+    const plot::Rect page{0, 0, plot::kReportPage.Width, plot::kReportPage.Height};
+    const struct {
+        const char* name;
+        plot::Rect area;
+        std::function<void(plot::Canvas&, const plot::Rect&)> paint;
+    } cases[] = {
+        {"per stride", kArea, [&](plot::Canvas& c, const plot::Rect& a) { plot::PaintNormalized(c, a, curves); }},
+        {"per stride, small",
+         {0, 0, 500, 300},
+         [&](plot::Canvas& c, const plot::Rect& a) { plot::PaintNormalized(c, a, curves); }},
+        {"over time", kArea, [&](plot::Canvas& c, const plot::Rect& a) { plot::PaintTimeSeries(c, a, series); }},
+        {"report", page, [&](plot::Canvas& c, const plot::Rect&) { plot::PaintReportPage(c, report, 0); }},
+    };
+    for (const auto& c : cases) {
+        plot::RecordingCanvas canvas;
+        c.paint(canvas, c.area);
+        for (const plot::Drawn& d : canvas.Items()) {
+            if (d.What != plot::Drawn::Kind::Text) continue;
+            EXPECT_GE(d.Run.Baseline.X, c.area.Left) << c.name << ": " << d.Run.Chars;
+            EXPECT_LE(d.Run.Baseline.X + d.Run.Width, c.area.Right() + 1e-9) << c.name << ": " << d.Run.Chars;
+        }
+    }
+}
+
+TEST(NormalizedPicture, TheLegendNamesTheSideOfALabelThatNamesNone) {
+    const auto side = [](c3d::SideCode code, const char* label, int counted, int total) {
+        plot::SideCurves curves;
+        curves.Side = code;
+        curves.Label = label;
+        curves.Strides.resize(static_cast<std::size_t>(counted));
+        curves.Total = total;
+        return curves;
+    };
+    const struct {
+        plot::SideCurves curves;
+        const char* text;
+    } cases[] = {
+        {side(c3d::SideCode::Left, "LKneeAngles", 2, 2), "LKneeAngles (n = 2 of 2 strides)"},
+        {side(c3d::SideCode::Right, "RKneeAngles", 1, 1), "RKneeAngles (n = 1 of 1 stride)"},
+        {side(c3d::SideCode::Left, "C7", 3, 4), "Left: C7 (n = 3 of 4 strides)"},
+        {side(c3d::SideCode::Right, "C7", 4, 4), "Right: C7 (n = 4 of 4 strides)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plot::SideLegendText(c.curves), c.text);
+    // As the picture's legend shows them.
+    plot::NormalizedModel model;
+    model.Title = "C7";
+    model.Panels = {{0, "X", "", "", std::nullopt}};
+    model.Sides = {cases[2].curves, cases[3].curves};
+    plot::RecordingCanvas canvas;
+    plot::PaintNormalized(canvas, kArea, model);
+    EXPECT_EQ(canvas.Texts(cases[2].text).size(), 1u);
+    EXPECT_EQ(canvas.Texts(cases[3].text).size(), 1u);
 }
 
 TEST(TimeSeriesPicture, LongChannelKeepsEachColumnsExtremes) {

@@ -13,6 +13,7 @@
 #include "tests/cli/CliRun.h"
 #include "tests/gait/GaitFixtures.h"
 #include "tests/plot/PlotFixtures.h"
+#include "tests/plot/PngPixels.h"
 #include "tests/support/SharedData.h"
 
 namespace {
@@ -71,6 +72,12 @@ TEST(PlotCommands, MissingLabelOrStridesExitsThreeWithoutAFile) {
         {{"plot", withStrides.path, "-o", out}, "FILE and LABEL expected"},
         {{"report", withStrides.path}, "missing -o OUT"},
         {{"report", withStrides.path, "--bogus", "-o", out}, "unknown option '--bogus'"},
+        {{"report", withStrides.path, "-o", out, "--dpi", "20"}, "--dpi takes a whole number from 24 to 600."},
+        {{"report", withStrides.path, "-o", out, "--dpi", "150", "--size", "800x600"},
+         "give one of --size and --dpi, once"},
+        {{"report", withStrides.path, "-o", out + ".pdf", "--dpi", "150"},
+         "--size and --dpi are for a .png report; the PDF's pages are A4"},
+        {{"plot", withStrides.path, "LKneeAngles", "-o", out, "--dpi", "150"}, "unknown option '--dpi'"},
     };
     for (const auto& u : usage) {
         const testsupport::CliResult r = RunCli(u.args);
@@ -79,6 +86,75 @@ TEST(PlotCommands, MissingLabelOrStridesExitsThreeWithoutAFile) {
                   0u)
             << r.err;
         EXPECT_FALSE(std::filesystem::exists(out)) << u.problem;
+    }
+}
+
+// A PNG's 32-bit number at a byte position.
+int PngWord(const std::string& png, std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value * 256 + static_cast<unsigned char>(png.at(i));
+    return value;
+}
+
+// Its width and height as its header gives them.
+std::pair<int, int> PngSize(const std::string& png) { return {PngWord(png, 16), PngWord(png, 20)}; }
+
+// The dots per inch it states (its pHYs chunk counts them per metre); 0 for none.
+double PngDpi(const std::string& png) {
+    const std::size_t chunk = png.find("pHYs");
+    return chunk == std::string::npos ? 0 : PngWord(png, chunk + 4) * 0.0254;
+}
+
+TEST(PlotCommands, TheReportsPngTakesAPageSizeOrAResolution) {
+    testsupport::OpenedTrial t(testsupport::KnownCurveTrial());
+    const std::string out = (t.dir.Path() / "report.png").string();
+    // Each PNG states the resolution at which its page prints A4.
+    const struct {
+        std::vector<std::string> options;
+        std::pair<int, int> size;
+        double dpi;
+    } cases[] = {
+        {{}, {1123, 794}, 96},                                   // A4 landscape at 96 dpi, as before
+        {{"--dpi", "300"}, {3508, 2480}, 300},                   // 297 by 210 mm at 300 dpi
+        {{"--size", "800x800"}, {800, 800}, 96 * 800.0 / 1123},  // a square page: the A4 page centred in it
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"report", t.path, "-o", out};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const testsupport::CliResult r = RunCli(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string png = testsupport::ReadFileBytes(out);
+        EXPECT_EQ(PngSize(png), c.size);  // the trial's one page
+        EXPECT_NEAR(PngDpi(png), c.dpi, c.dpi * 1e-3);
+        if (c.size.first != c.size.second) continue;
+        const std::unique_ptr<testsupport::PngPixels> pixels = testsupport::DecodePng(png);
+        ASSERT_TRUE(pixels);
+        // 800 wide, so 565 high, from row 117: white above and below, the knee's panels inside.
+        const auto whiteRow = [&](int y) {
+            for (int x = 0; x < pixels->Width(); ++x)
+                if (const testsupport::Rgb p = pixels->At(x, y); p.R + p.G + p.B < 3 * 250) return false;
+            return true;
+        };
+        EXPECT_TRUE(whiteRow(110));
+        EXPECT_TRUE(whiteRow(690));
+        EXPECT_FALSE(whiteRow(200));
+    }
+}
+
+TEST(PlotCommands, ThePdfsTitleNamesThePictureAndTheTrial) {
+    testsupport::OpenedTrial t(testsupport::KnownCurveTrial());
+    const std::string out = (t.dir.Path() / "out.pdf").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string title;
+    } cases[] = {
+        {{"report", t.path, "-o", out}, "/Title (Gait report - walk.c3d)"},
+        {{"plot", t.path, "LKneeAngles", "--normalized", "-o", out}, "/Title (LKneeAngles per stride - walk.c3d)"},
+    };
+    for (const auto& c : cases) {
+        const testsupport::CliResult r = RunCli(c.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(testsupport::ReadFileBytes(out).find(c.title), std::string::npos) << c.title;
     }
 }
 

@@ -60,15 +60,17 @@ TEST(Png, MeanLineAndBandLieWhereTheStridesPutThem) {
     }
 }
 
-// Share of the column's pixels in the side's colour, at the best of the columns round x.
-double ColouredShare(const testsupport::PngPixels& image, const plot::PanelFrame& frame, double x, bool left) {
+// Share of the column's pixels in the side's colour (by more than margin), at the best of the
+// columns within reach of the one x lies in.
+double ColouredShare(const testsupport::PngPixels& image, const plot::PanelFrame& frame, double x, bool left,
+                     int reach = 1, int margin = 60) {
     double best = 0;
-    for (int dx = -1; dx <= 1; ++dx) {
-        const int column = static_cast<int>(std::lround(x)) + dx;
+    for (int dx = -reach; dx <= reach; ++dx) {
+        const int column = static_cast<int>(std::floor(x)) + dx;
         int coloured = 0, all = 0;
         for (int y = static_cast<int>(frame.Area.Top) + 2; y < frame.Area.Bottom() - 1; ++y, ++all) {
             const testsupport::Rgb pixel = image.At(column, y);
-            if (left ? IsReddish(pixel, 60) : IsGreenish(pixel, 60)) ++coloured;
+            if (left ? IsReddish(pixel, margin) : IsGreenish(pixel, margin)) ++coloured;
         }
         best = std::max(best, static_cast<double>(coloured) / all);
     }
@@ -93,6 +95,22 @@ TEST(Png, EventLinesStandAtTheEventTimes) {
             } else {
                 EXPECT_TRUE(share > 0.3 && share < 0.8) << share;  // dashed
             }
+        }
+        // A foot strike's line is one pixel column (where the back end rounds it to): the
+        // columns beside that one show none of its colour.
+        for (const plot::EventMark& e : model.Events) {
+            if (e.Type != c3d::EventTypeCode::FootStrike) continue;
+            SCOPED_TRACE(e.Time);
+            const bool left = e.Side == c3d::SideCode::Left;
+            const int near = static_cast<int>(std::floor(frame.XToDevice(e.Time)));
+            int column = near;
+            for (int c : {near - 1, near + 1})
+                if (ColouredShare(image, frame, c + 0.5, left, 0, 60) >
+                    ColouredShare(image, frame, column + 0.5, left, 0, 60))
+                    column = c;
+            EXPECT_GT(ColouredShare(image, frame, column + 0.5, left, 0, 60), 0.9);
+            for (int beside : {column - 1, column + 1})
+                EXPECT_LT(ColouredShare(image, frame, beside + 0.5, left, 0, 3), 0.05) << beside;
         }
         // Between events nothing is drawn in a side's colour.
         EXPECT_EQ(ColouredShare(image, frame, frame.XToDevice(0.75), true), 0.0);

@@ -32,7 +32,7 @@ std::string ReadOutOf(HWND window) {
 TEST(Win32PlotWindow, WheelZoomsRoundTheCursorDragPansAndTheReadOutFollows) {
     testsupport::OpenedTrial t(testsupport::KnownCurveTrial());
     const plot::TimeSeriesModel series = plot::BuildTimeSeries(t.trial, "LKneeAngles");
-    app::win32::PlotWindow plot(series, "LKneeAngles - walk.c3d", nullptr);
+    app::win32::PlotWindow plot(series, "LKneeAngles - walk.c3d", "walk-LKneeAngles.png", nullptr);
     const HWND window = plot.Handle();
     ASSERT_TRUE(window);
     ASSERT_FALSE(plot.Frames().empty()) << "painted when shown";
@@ -104,7 +104,7 @@ TEST(Win32PlotWindow, NewContentWithNormalDataAddsTheProfilePageAndItsButtons) {
     testsupport::OpenedCalcs t(testsupport::KnownCurveTrial());
     plot::PlotContent report = plot::BuildReport(t.calcs, t.opened.path);
     ASSERT_EQ(plot::PageCount(report), 1);
-    app::win32::PlotWindow plot(report, "Gait report - walk.c3d", nullptr);
+    app::win32::PlotWindow plot(report, "Gait report - walk.c3d", "walk-report.pdf", nullptr);
     const HWND window = plot.Handle();
     ASSERT_TRUE(window);
     EXPECT_EQ(PageButtonsShown(window), 0);

@@ -59,6 +59,9 @@ TEST_F(WindowPlot, OpensZoomsPansAndSavesWithoutTouchingTheMainWindow) {
     window.OpenPlot({plot::PlotKind::OverTime, "LKneeAngles"});
     plot::PlotWindow* shown = window.PlotWindowShown();
     ASSERT_NE(shown, nullptr);
+    // Saving proposes the picture's own name beside the trial.
+    EXPECT_EQ(shown->SaveName().toStdString(),
+              (std::filesystem::path(path).parent_path() / "known-LKneeAngles.png").string());
     shown->show();
     QCoreApplication::processEvents();
     shown->grab();  // paints, so the canvas knows its panels

@@ -38,7 +38,7 @@ void MainWindow::OpenPlot(const plot::PlotRequest& request) {
 
 void MainWindow::ShowPlot(const PlotToShow& shown) {
     plotWindow_.reset();
-    plotWindow_ = std::make_unique<PlotWindow>(logic_.BuildPlot(shown), shown.Title, window_);
+    plotWindow_ = std::make_unique<PlotWindow>(logic_.BuildPlot(shown), shown.Title, shown.SaveName, window_);
     if (!shown.TakesNormalData) return;
     PlotWindow* shownWindow = plotWindow_.get();
     shownWindow->OfferNormalData([this, shownWindow, picture = shown] {

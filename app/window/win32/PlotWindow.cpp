@@ -28,19 +28,13 @@ int ScreenDpi() {
     return dpi > 0 ? dpi : 96;
 }
 
-// A file name the save dialog takes: the title without the characters names may not hold.
-std::wstring FileNameFrom(std::wstring title) {
-    for (wchar_t& c : title)
-        if (c < 32 || std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) c = L'_';
-    return title;
-}
-
 }  // namespace
 
-PlotWindow::PlotWindow(plot::PlotContent content, const std::string& title, HWND owner)
+PlotWindow::PlotWindow(plot::PlotContent content, const std::string& title, const std::string& saveName, HWND owner)
     : content_(std::move(content)),
       viewport_(plot::FullXRange(content_), plot::PageCount(content_)),
-      title_(platform::win32::Wide(title)) {
+      title_(platform::win32::Wide(title)),
+      saveName_(saveName) {
     if (const auto* series = std::get_if<plot::TimeSeriesModel>(&content_)) unit_ = series->Unit;
     if (const auto* curves = std::get_if<plot::NormalizedModel>(&content_)) {
         unit_ = curves->Unit;
@@ -210,18 +204,20 @@ void PlotWindow::OnMouseMove(POINT at) {
 
 bool PlotWindow::SaveTo(const std::string& utf8Path, std::string* reason) const {
     const RECT canvas = CanvasRect();
-    return plot::WritePlot(utf8Path, content_, {canvas.right - canvas.left, canvas.bottom - canvas.top},
-                           viewport_.View(), reason);
+    plot::PictureLayout layout = plot::LayoutFor(content_, {canvas.right - canvas.left, canvas.bottom - canvas.top});
+    layout.Title = platform::win32::Utf8(title_);
+    return plot::WritePlot(utf8Path, content_, layout, viewport_.View(), reason);
 }
 
 void PlotWindow::Save() {
-    std::wstring name = FileNameFrom(title_);
+    std::wstring name = platform::win32::Wide(saveName_);
     name.resize(std::max<std::size_t>(name.size() + 1, 32768), L'\0');
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = window_;
     dialog.lpstrFilter = L"PNG image (*.png)\0*.png\0SVG drawing (*.svg)\0*.svg\0PDF document (*.pdf)\0*.pdf\0";
-    dialog.nFilterIndex = 1;
+    const plot::PictureFormat proposed = plot::FormatOfPath(saveName_);
+    dialog.nFilterIndex = proposed == plot::PictureFormat::Svg ? 2 : proposed == plot::PictureFormat::Pdf ? 3 : 1;
     dialog.lpstrFile = name.data();
     dialog.nMaxFile = static_cast<DWORD>(name.size());
     dialog.lpstrTitle = L"Save picture";

@@ -19,8 +19,9 @@ namespace app::win32 {
 
 class PlotWindow final {
   public:
-    // title: UTF-8. The window is owned by owner and shown at once.
-    PlotWindow(plot::PlotContent content, const std::string& title, HWND owner);
+    // title (also the PDF's document title) and saveName (the file the Save dialog proposes): UTF-8.
+    // The window is owned by owner and shown at once.
+    PlotWindow(plot::PlotContent content, const std::string& title, const std::string& saveName, HWND owner);
     ~PlotWindow();
     PlotWindow(const PlotWindow&) = delete;
     PlotWindow& operator=(const PlotWindow&) = delete;
@@ -59,6 +60,7 @@ class PlotWindow final {
     std::string unit_;
     bool cycle_ = false;
     std::wstring title_;
+    std::string saveName_;
     HWND window_ = nullptr;
     HWND readOut_ = nullptr;
     std::vector<HWND> buttons_;  // in the bar from left to right; the page buttons first
