@@ -187,7 +187,9 @@ int ReportPicture(Args args, Io& io) {
     const std::vector<std::string>& inputs = parsed->Positional;
     if (inputs.size() == 1 && platform::EntryAt(inputs[0], true) != platform::Entry::Folder)
         return WriteRequested(inputs[0], {plot::PlotKind::Report, "", parsed->Clinical}, *parsed, io);
-    return WriteSessionReport(inputs, parsed->Output, {parsed->Norms, parsed->Clinical}, io);
+    const std::optional<plot::PixelSize> pixels =
+        parsed->SizeGiven ? std::optional<plot::PixelSize>(parsed->Size) : std::nullopt;
+    return WriteSessionReport(inputs, parsed->Output, {parsed->Norms, parsed->Clinical, pixels}, io);
 }
 
 }  // namespace cli

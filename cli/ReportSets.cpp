@@ -56,10 +56,19 @@ bool MakeFoldersFor(const std::string& folder, const std::string& report) {
 }
 
 // title: the PDF's document title; "" for none.
-bool WriteReport(const std::string& path, plot::PlotContent& content, const std::string& title, std::string& reason) {
+bool WriteReport(const std::string& path, plot::PlotContent& content, const std::string& title,
+                 const ReportChoices& choices, std::string& reason) {
     plot::PictureLayout layout = plot::LayoutFor(content, kPageSize);
+    if (choices.Pixels) layout.Pixels = *choices.Pixels;
     layout.Title = title;
     return plot::WritePlot(path, content, layout, std::nullopt, &reason);
+}
+
+// "Gait report - walk01.c3d, walk02.c3d", as a trial's own report is titled.
+std::string SessionTitle(const std::vector<plot::ReportModel>& trials) {
+    std::string names;
+    for (const plot::ReportModel& t : trials) names += (names.empty() ? "" : ", ") + t.FileName;
+    return "Gait report - " + names;
 }
 
 }  // namespace
@@ -118,7 +127,7 @@ int WriteSessionReport(const std::vector<std::string>& inputs, const std::string
     plot::PlotContent content = std::move(session.Report);
     if (!choices.Norms.empty()) plot::AddNormalData(content, strides, *norms, FileNameOf(choices.Norms));
     std::string reason;
-    if (!WriteReport(output, content, "", reason)) {
+    if (!WriteReport(output, content, SessionTitle(trials), choices, reason)) {
         ReportFileError(output, "could not be written: " + reason, io);
         return kExitNotWritten;
     }
@@ -135,7 +144,7 @@ int WritePerTrialReports(Args args, Io& io) {
     const platform::Entry entry = platform::EntryAt(options.output, true);
     if (entry != platform::Entry::Missing && entry != platform::Entry::Folder)
         return UsageError(io, options.output + ": with --per-trial, -o names a folder");
-    const ReportChoices choices{options.norms, options.clinical};
+    const ReportChoices choices{options.norms, options.clinical, std::nullopt};  // PDF pages only
     const std::optional<clinic::NormalData> norms = NormsOf(choices, io);
     if (!norms) return kExitLookupFailed;
     if (entry == platform::Entry::Missing && !platform::MakeFolder(options.output)) {
@@ -171,7 +180,7 @@ int WritePerTrialReports(Args args, Io& io) {
             const std::string& report = reports.at(path);
             std::string reason = "the folder cannot be made";
             if (!MakeFoldersFor(options.output, report) ||
-                !WriteReport(report, content, app::PlotTitle(kReport, path), reason))
+                !WriteReport(report, content, app::PlotTitle(kReport, path), choices, reason))
                 return FileOutcome{kExitNotWritten, report + " could not be written: " + reason};
             return AfterReading(trial);
         });

@@ -49,6 +49,13 @@ TEST(ReportSets, ASessionIsOneReportAndATrialWithoutStridesIsLeftOut) {
     const std::string named = (dir.Path() / "named.pdf").string();
     ASSERT_EQ(RunCli({"report", a, b, "-o", named}).status, 0);
     EXPECT_EQ(testsupport::ReadFileBytes(named), testsupport::ReadFileBytes(out));
+    EXPECT_NE(testsupport::ReadFileBytes(named).find("/Title (Gait report - walk1.c3d, walk2.c3d)"), std::string::npos);
+    // A .png session takes the page size asked for, as one trial's report does: A4 at 150 dpi is 1754 wide.
+    const std::string png = (dir.Path() / "session.png").string();
+    ASSERT_EQ(RunCli({"report", a, b, "-o", png, "--dpi", "150"}).status, 0);
+    const std::string header = testsupport::ReadFileBytes(png).substr(16, 4);
+    ASSERT_EQ(header.size(), 4u);
+    EXPECT_EQ((static_cast<unsigned char>(header[2]) << 8) | static_cast<unsigned char>(header[3]), 1754);
 
     // Trials of two subjects make no report.
     const std::string other = WriteWalk(dir, "other.c3d", 400, "Walker02");
